@@ -1,0 +1,34 @@
+#include "pchar.h"
+
+#include "tinstream.h"
+#include "toutstream.h"
+
+std::string AssignPChar(const char *Wert)
+{
+    return Wert ? std::string(Wert) : std::string();
+}
+
+std::string ReadPChar(TInStream &S)
+{
+    const std::uint16_t n = S.ReadU16();
+    if (n == 0)
+        return {};
+    if (n > MaxTextLaenge) {
+        S.SetFehler();
+        return {};
+    }
+    std::string text = S.ReadBytes(n);
+    const auto nul = text.find('\0');
+    if (nul != std::string::npos)
+        text.resize(nul);
+    return text;
+}
+
+void WritePChar(TOutStream &S, const std::string &Text)
+{
+    // Longer texts cannot come from the program; the length field caps them.
+    const std::size_t n = Text.size() > 0xFFFF ? 0xFFFF : Text.size();
+    S.WriteU16(static_cast<std::uint16_t>(n));
+    if (n)
+        S.WriteBytes(n == Text.size() ? Text : Text.substr(0, n));
+}

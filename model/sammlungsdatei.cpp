@@ -1,0 +1,169 @@
+#include "sammlungsdatei.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tinstream.h"
+#include "toutstream.h"
+
+namespace {
+
+bool AllesLesen(int fd, std::string &Ziel)
+{
+    char puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        Ziel.append(puffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool AllesSchreiben(int fd, const std::string &Daten)
+{
+    const char *p = Daten.data();
+    std::size_t rest = Daten.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, rest);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A link is followed, so that saving replaces the file it points to.
+std::string Ziel(const std::string &Dateiname)
+{
+    struct stat st;
+    if (::lstat(Dateiname.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char echt[PATH_MAX];
+        if (::realpath(Dateiname.c_str(), echt))
+            return echt;
+    }
+    return Dateiname;
+}
+
+std::string Ordner(const std::string &Pfad)
+{
+    const auto schraeg = Pfad.find_last_of('/');
+    if (schraeg == std::string::npos)
+        return ".";
+    return schraeg == 0 ? "/" : Pfad.substr(0, schraeg);
+}
+
+} // namespace
+
+std::unique_ptr<TCDSammlung> LeseSammlung(std::string_view Daten)
+{
+    TInStream s(Daten.data(), Daten.size());
+    auto sammlung = std::make_unique<TCDSammlung>(s);
+    if (s.Fehler())
+        return nullptr;
+    return sammlung;
+}
+
+std::string SchreibeSammlung(const TCDSammlung &Sammlung)
+{
+    TOutStream s;
+    Sammlung.Store(s);
+    return s.TakeDaten();
+}
+
+TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSammlung> &Sammlung)
+{
+    const int fd = ::open(Dateiname.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return TLadeErgebnis::NichtLesbar;
+    struct stat st;
+    std::string daten;
+    bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (gelesen) {
+        daten.reserve(static_cast<std::size_t>(st.st_size));
+        gelesen = AllesLesen(fd, daten);
+    }
+    ::close(fd);
+    if (!gelesen)
+        return TLadeErgebnis::NichtLesbar;
+    auto neu = LeseSammlung(daten);
+    if (!neu)
+        return TLadeErgebnis::Lesefehler;
+    Sammlung = std::move(neu);
+    return TLadeErgebnis::Ok;
+}
+
+TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSammlung &Sammlung)
+{
+    if (Dateiname.empty())
+        return TSpeicherErgebnis::NichtErstellbar;
+    const std::string ziel = Ziel(Dateiname);
+    struct stat alt;
+    const bool gibtEs = ::stat(ziel.c_str(), &alt) == 0;
+    if (gibtEs && !S_ISREG(alt.st_mode))
+        return TSpeicherErgebnis::NichtErstellbar;
+    const std::string name = ziel.substr(ziel.find_last_of('/') + 1);
+    std::string vorlage = Ordner(ziel) + "/." + name + ".XXXXXX";
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0)
+        return TSpeicherErgebnis::NichtErstellbar;
+    // The new file keeps the permissions of the one it replaces.
+    if (gibtEs)
+        ::fchmod(fd, alt.st_mode & 07777);
+    else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        ::fchmod(fd, 0666 & ~maske);
+    }
+    const bool ok = AllesSchreiben(fd, SchreibeSammlung(Sammlung)) && ::fsync(fd) == 0;
+    const bool zu = ::close(fd) == 0;
+    if (!ok || !zu || ::rename(vorlage.c_str(), ziel.c_str()) != 0) {
+        ::unlink(vorlage.c_str());
+        return TSpeicherErgebnis::Schreibfehler;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(Ordner(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return TSpeicherErgebnis::Ok;
+}
+
+const char *Meldung(TLadeErgebnis Ergebnis)
+{
+    switch (Ergebnis) {
+    case TLadeErgebnis::NichtLesbar:
+        return "Datei kann nicht gelesen werden!";
+    case TLadeErgebnis::Lesefehler:
+        return "Fehler beim Lesen der Datei!";
+    case TLadeErgebnis::Ok:
+        break;
+    }
+    return "";
+}
+
+const char *Meldung(TSpeicherErgebnis Ergebnis)
+{
+    switch (Ergebnis) {
+    case TSpeicherErgebnis::NichtErstellbar:
+        return "Datei kann nicht erstellt werden.";
+    case TSpeicherErgebnis::Schreibfehler:
+        return "Fehler beim Schreiben der Datei.";
+    case TSpeicherErgebnis::Ok:
+        break;
+    }
+    return "";
+}

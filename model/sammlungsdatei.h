@@ -1,0 +1,38 @@
+#pragma once
+// Reading and writing a collection file (".CDs"). The callers turn the result
+// codes into their messages (Meldung gives the program's text).
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "tcdsammlung.h"
+
+enum class TLadeErgebnis
+{
+    Ok,
+    NichtLesbar, // the file cannot be opened
+    Lesefehler,  // its content is not a collection
+};
+
+enum class TSpeicherErgebnis
+{
+    Ok,
+    NichtErstellbar, // no file can be created there
+    Schreibfehler,   // writing failed; a file that was there stays as it was
+};
+
+// The collection that Daten holds; null on a read error. RegisterTypes() first.
+std::unique_ptr<TCDSammlung> LeseSammlung(std::string_view Daten);
+std::string SchreibeSammlung(const TCDSammlung &Sammlung);
+
+// Sammlung is replaced only on success.
+TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSammlung> &Sammlung);
+// Writes into a temporary file beside the target and renames it over the
+// target once it is complete and synced.
+TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSammlung &Sammlung);
+
+// The messages, in Windows-1252; the caption of each is DateiFehlerTitel.
+const char *Meldung(TLadeErgebnis Ergebnis);
+const char *Meldung(TSpeicherErgebnis Ergebnis);
+constexpr const char *DateiFehlerTitel = "Fehler";

@@ -1,0 +1,64 @@
+#include "stringvergleich.h"
+
+#include <array>
+
+#include "zahltext.h"
+
+namespace {
+
+// Letters in the order of the ascending alphabet (Windows-1252), digits apart.
+constexpr unsigned char Buchstaben[] = {
+    'A', 0xC4, 0xC5, 0xC6, 0xC3, 0xC2, 0xC1, 0xC0, 'B', 'C', 0xC7, 'D', 'E', 0xC8, 0xC9, 0xCA, 0xCB, 'F',
+    'G', 'H', 'I', 0xCC, 0xCD, 0xCE, 0xCF, 'J', 'K', 'L', 'M', 'N', 'O', 0xD6, 0xD5, 0xD4, 0xD3, 0xD2,
+    0xD8, 'P', 'Q', 'R', 'S', 0x8A, 'T', 'U', 0xDC, 0xDB, 0xDA, 0xD9, 'V', 'W', 'X', 'Y', 0x9F, 'Z'};
+constexpr int AnzahlBuchstaben = sizeof Buchstaben;
+static_assert(AnzahlBuchstaben == 54);
+
+struct TRangTabellen
+{
+    std::array<std::uint8_t, 256> Auf{};
+    std::array<std::uint8_t, 256> Ab{};
+};
+
+// Rank 1..64 in each alphabet; 0 for a character in neither.
+constexpr TRangTabellen BaueRaenge()
+{
+    TRangTabellen t{};
+    for (int i = 0; i < AnzahlBuchstaben; ++i) {
+        t.Auf[Buchstaben[i]] = static_cast<std::uint8_t>(i + 1);
+        t.Ab[Buchstaben[i]] = static_cast<std::uint8_t>(AnzahlBuchstaben - i);
+    }
+    for (int z = 0; z < 10; ++z) {
+        t.Auf['0' + z] = static_cast<std::uint8_t>(AnzahlBuchstaben + 1 + z);
+        t.Ab['0' + z] = static_cast<std::uint8_t>(AnzahlBuchstaben + 10 - z);
+    }
+    return t;
+}
+
+constexpr TRangTabellen Raenge = BaueRaenge();
+
+} // namespace
+
+std::string SortForm(std::string_view Text)
+{
+    return RemoveSpaces(RemoveUnderscoreWord(RemoveSpaces(StringUpCase(ReplaceSharpS(Text)))));
+}
+
+int StringVergleich(std::string_view S1, std::string_view S2, std::uint8_t Richtung)
+{
+    const std::string a = SortForm(S1);
+    const std::string b = SortForm(S2);
+    if (a == b)
+        return StringsGleich;
+    const auto &rang = Richtung == 2 ? Raenge.Ab : Raenge.Auf;
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ra = rang[static_cast<unsigned char>(a[i])];
+        const int rb = rang[static_cast<unsigned char>(b[i])];
+        if (ra != rb)
+            return ra > rb ? 1 : -1;
+    }
+    if (Richtung == 2)
+        return a.size() > b.size() ? -1 : 1;
+    return a.size() > b.size() ? 1 : -1;
+}

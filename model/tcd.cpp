@@ -1,0 +1,163 @@
+#include "tcd.h"
+
+#include "medienart.h"
+#include "pchar.h"
+#include "tinstream.h"
+#include "toutstream.h"
+#include "zahltext.h"
+
+TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret,
+         std::uint8_t BandMin, std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek,
+         std::string Quelle, std::uint8_t NoiseRed, bool Gemischt, std::string Kommentar)
+    : m_typ(Typ)
+    , m_cdZahl(CDZahl)
+    , m_cdTitel(CDTitel.substr(0, KurzTextLaenge))
+    , m_cdInterpret(CDInterpret.substr(0, KurzTextLaenge))
+    , m_titelliste(std::make_unique<TLiedListe>())
+    , m_bandlaenge(static_cast<std::uint16_t>(BandMin * 60u + BandSek))
+    , m_spieldauer(static_cast<std::uint16_t>(SpielMin * 60u + SpielSek))
+    , m_quelle(Quelle.substr(0, KurzTextLaenge))
+    , m_noiseRed(NoiseRed)
+    , m_gemischt(Gemischt ? 1 : 0)
+    , m_kommentar(std::move(Kommentar))
+{
+    if (!IstBespielbar(m_typ)) {
+        if (m_bandlaenge < m_spieldauer)
+            m_bandlaenge = m_spieldauer;
+        else
+            m_spieldauer = m_bandlaenge;
+    }
+    if (m_bandlaenge < m_spieldauer)
+        m_bandlaenge = m_spieldauer;
+}
+
+TCD::TCD(TInStream &S)
+{
+    m_typ = S.ReadU8();
+    m_cdZahl = S.ReadU8();
+    m_cdTitel = ReadPChar(S);
+    m_cdInterpret = ReadPChar(S);
+    m_titelliste = std::make_unique<TLiedListe>(S);
+    m_bandlaenge = S.ReadU16();
+    m_spieldauer = S.ReadU16();
+    m_quelle = ReadPChar(S);
+    m_noiseRed = S.ReadU8();
+    m_gemischt = S.ReadU8();
+    m_kommentar = ReadPChar(S);
+    m_bilddatei = ReadPChar(S);
+}
+
+void TCD::Store(TOutStream &S) const
+{
+    S.WriteU8(m_typ);
+    S.WriteU8(m_cdZahl);
+    WritePChar(S, m_cdTitel);
+    WritePChar(S, m_cdInterpret);
+    m_titelliste->Store(S);
+    S.WriteU16(m_bandlaenge);
+    S.WriteU16(m_spieldauer);
+    WritePChar(S, m_quelle);
+    S.WriteU8(m_noiseRed);
+    S.WriteU8(m_gemischt);
+    WritePChar(S, m_kommentar);
+    WritePChar(S, m_bilddatei);
+}
+
+std::string TCD::GetCDTitel() const
+{
+    return m_cdTitel.substr(0, KurzTextLaenge);
+}
+
+std::string TCD::GetCDInterpret() const
+{
+    return m_cdInterpret.substr(0, KurzTextLaenge);
+}
+
+std::string TCD::GetQuelle() const
+{
+    return m_quelle.substr(0, KurzTextLaenge);
+}
+
+TMinSek TCD::GetBandlaenge() const
+{
+    return TMinSek::AusSekunden(m_bandlaenge);
+}
+
+TMinSek TCD::GetSpieldauer() const
+{
+    return TMinSek::AusSekunden(IstBespielbar(m_typ) ? m_spieldauer : m_bandlaenge);
+}
+
+TMinSek TCD::GetRestzeit() const
+{
+    // A foreign file may hold a tape shorter than its playing time: no time left.
+    if (!IstBespielbar(m_typ) || m_bandlaenge < m_spieldauer)
+        return {};
+    return TMinSek::AusSekunden(static_cast<std::uint16_t>(m_bandlaenge - m_spieldauer));
+}
+
+TEinfuegen TCD::AddLied(std::unique_ptr<TLied> &T)
+{
+    if (!T)
+        return TEinfuegen::Vorhanden;
+    const TEinfuegen e = m_titelliste->Insert(T);
+    CalcSpieldauer();
+    return e;
+}
+
+void TCD::DeleteLied(TLied *&T)
+{
+    if (T) {
+        m_titelliste->Remove(T); // the returned owner destroys it here
+        T = nullptr;
+    }
+    CalcSpieldauer();
+}
+
+bool TCD::FindLied(const TLied &Muster, TLied *&Gefunden) const
+{
+    for (int i = 0; i < m_titelliste->Count(); ++i) {
+        TLied *t = m_titelliste->At(i);
+        if (t->PasstZu(Muster)) {
+            Gefunden = t;
+            return true;
+        }
+    }
+    Gefunden = nullptr;
+    return false;
+}
+
+TEinfuegen TCD::ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu)
+{
+    TLied *alt = nullptr;
+    if (!FindLied(Muster, alt))
+        return TEinfuegen::Vorhanden;
+    DeleteLied(alt);
+    return AddLied(Neu);
+}
+
+void TCD::UebernimmTitel(TCD &Alt)
+{
+    for (auto &lied : Alt.m_titelliste->TakeAll())
+        AddLied(lied); // titles of one list never clash
+    CalcSpieldauer();
+}
+
+void TCD::CalcSpieldauer()
+{
+    std::uint16_t summe = 0;
+    for (int i = 0; i < m_titelliste->Count(); ++i)
+        summe = static_cast<std::uint16_t>(summe + m_titelliste->At(i)->GetDauer().InSekunden());
+    m_spieldauer = summe;
+    if (!IstBespielbar(m_typ) || m_bandlaenge < m_spieldauer)
+        m_bandlaenge = m_spieldauer;
+}
+
+bool TCD::GleicheAngaben(const TCD &Andere) const
+{
+    return m_typ == Andere.m_typ && m_cdZahl == Andere.m_cdZahl && m_cdTitel == Andere.m_cdTitel
+        && m_cdInterpret == Andere.m_cdInterpret && GetBandlaenge() == Andere.GetBandlaenge()
+        && GetSpieldauer() == Andere.GetSpieldauer() && GetRestzeit() == Andere.GetRestzeit()
+        && m_quelle == Andere.m_quelle && m_noiseRed == Andere.m_noiseRed
+        && GetGemischt() == Andere.GetGemischt();
+}

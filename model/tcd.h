@@ -1,0 +1,76 @@
+#pragma once
+// One medium of the collection with its titles.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tliedliste.h"
+#include "tminsek.h"
+#include "tstreamable.h"
+
+constexpr std::uint16_t TCDObjType = 1004;
+
+class TCD final : public TStreamable
+{
+public:
+    // Builds a medium without titles; applies the time rules (tape length at
+    // least the playing time, both equal for kinds that are not recordable).
+    TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret,
+        std::uint8_t BandMin, std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek,
+        std::string Quelle, std::uint8_t NoiseRed, bool Gemischt, std::string Kommentar);
+    // Takes every value from the stream unchanged.
+    explicit TCD(TInStream &S);
+
+    std::uint16_t ObjType() const override { return TCDObjType; }
+    void Store(TOutStream &S) const override;
+
+    std::uint8_t GetTyp() const { return m_typ; }
+    std::uint8_t GetCDZahl() const { return m_cdZahl; }
+    std::uint8_t GetNoiseRed() const { return m_noiseRed; }
+    bool GetGemischt() const { return m_gemischt != 0; }
+    std::string GetCDTitel() const;     // at most 255 characters
+    std::string GetCDInterpret() const; // at most 255 characters
+    std::string GetQuelle() const;      // at most 255 characters
+    const std::string &GetKommentar() const { return m_kommentar; }
+    const std::string &GetBilddatei() const { return m_bilddatei; }
+    const TLiedListe &GetTitelliste() const { return *m_titelliste; }
+
+    TMinSek GetBandlaenge() const;
+    TMinSek GetSpieldauer() const;
+    TMinSek GetRestzeit() const;
+
+    void SetBilddatei(std::string Bilddatei) { m_bilddatei = std::move(Bilddatei); }
+
+    // Inserts T by its Position and recomputes the playing time. A taken
+    // Position refuses it: T then stays set and the caller's.
+    TEinfuegen AddLied(std::unique_ptr<TLied> &T);
+    // Removes and destroys that very title, clears T, recomputes the playing time.
+    void DeleteLied(TLied *&T);
+    // First title, in Position order, that matches the pattern.
+    bool FindLied(const TLied &Muster, TLied *&Gefunden) const;
+    // Replaces the title matching Muster by Neu. Muster may be a title of this
+    // medium: it is then destroyed here and must not be used afterwards.
+    // Neu stays set and the caller's when nothing matched or it was refused.
+    TEinfuegen ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu);
+    // Moves every title of Alt to this medium (by AddLied) and leaves Alt without titles.
+    void UebernimmTitel(TCD &Alt);
+    void CalcSpieldauer();
+
+    // Equal in every field of the collection's equality test.
+    bool GleicheAngaben(const TCD &Andere) const;
+
+private:
+    std::uint8_t m_typ = 0;
+    std::uint8_t m_cdZahl = 0;
+    std::string m_cdTitel;
+    std::string m_cdInterpret;
+    std::unique_ptr<TLiedListe> m_titelliste;
+    std::uint16_t m_bandlaenge = 0;
+    std::uint16_t m_spieldauer = 0;
+    std::string m_quelle;
+    std::uint8_t m_noiseRed = 0;
+    std::uint8_t m_gemischt = 0; // the file's byte, kept as it came
+    std::string m_kommentar;
+    std::string m_bilddatei;
+};

@@ -1,0 +1,90 @@
+#include "tcdsammlung.h"
+
+#include "stringvergleich.h"
+
+namespace {
+// Type number, two bytes, four empty texts, an empty title list, times, codes.
+constexpr std::size_t MinCDBytes = 27;
+
+int VergleicheZahl(unsigned a, unsigned b, std::uint8_t Richtung)
+{
+    if (a == b)
+        return StringsGleich;
+    const int r = a > b ? 1 : -1;
+    return Richtung == 1 ? r : -r;
+}
+} // namespace
+
+TCDSammlung::TCDSammlung(std::int16_t Limit, std::int16_t Delta) : TSortedCollection(Limit, Delta)
+{
+}
+
+TCDSammlung::TCDSammlung(TInStream &S) : TSortedCollection(1, 1)
+{
+    LoadItems(S, TCDObjType, MinCDBytes);
+    for (TSortPaar &p : m_kriterien.Paare) {
+        p.Schluessel = S.ReadU8();
+        p.Richtung = S.ReadU8();
+    }
+}
+
+void TCDSammlung::Store(TOutStream &S) const
+{
+    StoreItems(S);
+    for (const TSortPaar &p : m_kriterien.Paare) {
+        S.WriteU8(p.Schluessel);
+        S.WriteU8(p.Richtung);
+    }
+}
+
+int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
+{
+    if (Key1.GleicheAngaben(Key2))
+        return 0;
+    for (const TSortPaar &p : m_kriterien.Paare) {
+        if (p.Richtung != Aufsteigend && p.Richtung != Absteigend)
+            continue;
+        int r = StringsGleich;
+        switch (p.Schluessel) {
+        case sk_Interpret:
+            r = StringVergleich(Key1.GetCDInterpret(), Key2.GetCDInterpret(), p.Richtung);
+            break;
+        case sk_Titel:
+            r = StringVergleich(Key1.GetCDTitel(), Key2.GetCDTitel(), p.Richtung);
+            break;
+        case sk_CDZahl:
+            r = VergleicheZahl(Key1.GetCDZahl(), Key2.GetCDZahl(), p.Richtung);
+            break;
+        case sk_Spielzeit:
+            r = VergleicheZahl(Key1.GetSpieldauer().InSekunden(), Key2.GetSpieldauer().InSekunden(), p.Richtung);
+            break;
+        case sk_Restzeit:
+            r = VergleicheZahl(Key1.GetRestzeit().InSekunden(), Key2.GetRestzeit().InSekunden(), p.Richtung);
+            break;
+        case sk_Bandlaenge:
+            r = VergleicheZahl(Key1.GetBandlaenge().InSekunden(), Key2.GetBandlaenge().InSekunden(), p.Richtung);
+            break;
+        case sk_Quelle:
+            r = StringVergleich(Key1.GetQuelle(), Key2.GetQuelle(), p.Richtung);
+            break;
+        default:
+            break;
+        }
+        if (r != StringsGleich)
+            return r;
+    }
+    return 1;
+}
+
+void TCDSammlung::SetKriterien(const TSortKriterien &Neu)
+{
+    if (Neu == m_kriterien)
+        return;
+    m_kriterien = Neu;
+    for (Ptr &cd : TakeAll()) {
+        bool gefunden = false;
+        const std::size_t stelle = Search(*cd, gefunden);
+        // An equal medium is placed beside its twin rather than lost.
+        PlaceAt(stelle, cd);
+    }
+}

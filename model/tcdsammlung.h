@@ -1,0 +1,31 @@
+#pragma once
+// The collection: all media in the order of its sort criteria.
+
+#include "tcd.h"
+#include "tsortedcollection.h"
+#include "tsortkriterien.h"
+
+constexpr std::uint16_t TCDSammlungObjType = 1007;
+
+class TCDSammlung final : public TSortedCollection<TCD>
+{
+public:
+    // Empty, with the default criteria; the program passes 1 and 1.
+    TCDSammlung(std::int16_t Limit = 1, std::int16_t Delta = 1);
+    // Items in file order, without comparisons, then the criteria.
+    explicit TCDSammlung(TInStream &S);
+
+    std::uint16_t ObjType() const override { return TCDSammlungObjType; }
+    void Store(TOutStream &S) const override;
+
+    // 0 equal, -1 Key1 first, 1 Key1 after (also on a tie of all seven keys).
+    int Compare(const TCD &Key1, const TCD &Key2) const override;
+
+    const TSortKriterien &Kriterien() const { return m_kriterien; }
+    // Takes new criteria and re-sorts when they differ. Media that have come to
+    // compare equal since they were inserted all stay.
+    void SetKriterien(const TSortKriterien &Neu);
+
+private:
+    TSortKriterien m_kriterien = TSortKriterien::Standard();
+};

@@ -1,0 +1,82 @@
+#include "tinstream.h"
+
+#include <cstring>
+#include <map>
+
+namespace {
+std::map<std::uint16_t, TStreamLoader> &Tabelle()
+{
+    static std::map<std::uint16_t, TStreamLoader> tabelle;
+    return tabelle;
+}
+} // namespace
+
+void TStreamRegistry::RegisterType(std::uint16_t ObjType, TStreamLoader Loader)
+{
+    Tabelle()[ObjType] = std::move(Loader);
+}
+
+const TStreamLoader *TStreamRegistry::Find(std::uint16_t ObjType)
+{
+    const auto it = Tabelle().find(ObjType);
+    return it == Tabelle().end() ? nullptr : &it->second;
+}
+
+void TInStream::Read(void *Ziel, std::size_t Anzahl)
+{
+    if (m_fehler || Anzahl > m_size - m_pos) {
+        m_fehler = true;
+        std::memset(Ziel, 0, Anzahl);
+        return;
+    }
+    std::memcpy(Ziel, m_data + m_pos, Anzahl);
+    m_pos += Anzahl;
+}
+
+std::uint8_t TInStream::ReadU8()
+{
+    std::uint8_t b = 0;
+    Read(&b, 1);
+    return b;
+}
+
+std::uint16_t TInStream::ReadU16()
+{
+    unsigned char b[2];
+    Read(b, 2);
+    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+std::string TInStream::ReadBytes(std::size_t Anzahl)
+{
+    if (m_fehler || Anzahl > m_size - m_pos) {
+        m_fehler = true;
+        return {};
+    }
+    std::string r(m_data + m_pos, Anzahl);
+    m_pos += Anzahl;
+    return r;
+}
+
+std::unique_ptr<TStreamable> TInStream::Get()
+{
+    const std::uint16_t typ = ReadU16();
+    if (m_fehler || typ == 0) {
+        m_fehler = true;
+        return nullptr;
+    }
+    return LoadRegistered(typ);
+}
+
+std::unique_ptr<TStreamable> TInStream::LoadRegistered(std::uint16_t Typ)
+{
+    const TStreamLoader *loader = TStreamRegistry::Find(Typ);
+    if (!loader) {
+        m_fehler = true;
+        return nullptr;
+    }
+    auto obj = (*loader)(*this);
+    if (m_fehler)
+        return nullptr;
+    return obj;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Reads an object stream from memory. The first failure (reading past the end,
+// a bad type number, a bad count or length) sets the error state; from then on
+// every read yields zeros, and the caller tests the state once at the end.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tstreamable.h"
+
+class TInStream
+{
+public:
+    TInStream(const char *Data, std::size_t Size) : m_data(Data), m_size(Size) {}
+
+    bool Fehler() const { return m_fehler; }
+    void SetFehler() { m_fehler = true; }
+    // Bytes not read yet; 0 after an error so that callers stop early.
+    std::size_t Rest() const { return m_fehler ? 0 : m_size - m_pos; }
+
+    void Read(void *Ziel, std::size_t Anzahl);
+    std::uint8_t ReadU8();
+    std::uint16_t ReadU16();
+    std::int16_t ReadI16() { return static_cast<std::int16_t>(ReadU16()); }
+    // Takes Anzahl bytes as a string; an error if fewer remain.
+    std::string ReadBytes(std::size_t Anzahl);
+
+    // Reads a type number and the object registered for it. Null (and the
+    // error state) for an empty slot or an unregistered number.
+    std::unique_ptr<TStreamable> Get();
+    // Get() that also insists on one class.
+    template<class T> std::unique_ptr<T> GetAs(std::uint16_t ObjType)
+    {
+        const std::uint16_t typ = ReadU16();
+        if (Fehler() || typ != ObjType) {
+            SetFehler();
+            return nullptr;
+        }
+        auto obj = LoadRegistered(typ);
+        T *passend = dynamic_cast<T *>(obj.get());
+        if (!passend) {
+            SetFehler();
+            return nullptr;
+        }
+        obj.release();
+        return std::unique_ptr<T>(passend);
+    }
+
+private:
+    std::unique_ptr<TStreamable> LoadRegistered(std::uint16_t Typ);
+
+    const char *m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+    bool m_fehler = false;
+};

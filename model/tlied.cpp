@@ -1,0 +1,56 @@
+#include "tlied.h"
+
+#include "pchar.h"
+#include "tinstream.h"
+#include "toutstream.h"
+#include "zahltext.h"
+
+TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin,
+             std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar)
+    : m_liedTitel(LiedTitel.substr(0, KurzTextLaenge))
+    , m_liedInterpret(LiedInterpret.substr(0, KurzTextLaenge))
+    , m_dauer(static_cast<std::uint16_t>(DauerMin * 60u + DauerSek))
+    , m_position(Position)
+    , m_liedKommentar(std::move(LiedKommentar))
+{
+}
+
+TLied::TLied(TInStream &S)
+{
+    m_liedTitel = ReadPChar(S);
+    m_liedInterpret = ReadPChar(S);
+    m_dauer = S.ReadU16();
+    m_position = S.ReadU16();
+    m_liedKommentar = ReadPChar(S);
+}
+
+void TLied::Store(TOutStream &S) const
+{
+    WritePChar(S, m_liedTitel);
+    WritePChar(S, m_liedInterpret);
+    S.WriteU16(m_dauer);
+    S.WriteU16(m_position);
+    WritePChar(S, m_liedKommentar);
+}
+
+std::string TLied::GetLiedTitel() const
+{
+    return m_liedTitel.substr(0, KurzTextLaenge);
+}
+
+std::string TLied::GetLiedInterpret() const
+{
+    return m_liedInterpret.substr(0, KurzTextLaenge);
+}
+
+bool TLied::PasstZu(const TLied &Muster) const
+{
+    const bool titelEgal = Muster.m_liedTitel == "*";
+    const bool interpretEgal = Muster.m_liedInterpret == "*";
+    if (titelEgal && interpretEgal && Muster.m_dauer == 0 && Muster.m_position == 0)
+        return m_dauer == 0;
+    return (titelEgal || Muster.m_liedTitel == m_liedTitel)
+        && (interpretEgal || Muster.m_liedInterpret == m_liedInterpret)
+        && (Muster.m_dauer == 0 || Muster.m_dauer == m_dauer)
+        && (Muster.m_position == 0 || Muster.m_position == m_position);
+}

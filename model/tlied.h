@@ -1,0 +1,39 @@
+#pragma once
+// One title (song) of a medium.
+
+#include <cstdint>
+#include <string>
+
+#include "tminsek.h"
+#include "tstreamable.h"
+
+constexpr std::uint16_t TLiedObjType = 1005;
+
+class TLied final : public TStreamable
+{
+public:
+    // Texts longer than 255 characters are cut; Dauer = DauerMin * 60 + DauerSek.
+    TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin,
+          std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar);
+    explicit TLied(TInStream &S);
+
+    std::uint16_t ObjType() const override { return TLiedObjType; }
+    void Store(TOutStream &S) const override;
+
+    std::string GetLiedTitel() const;     // at most 255 characters
+    std::string GetLiedInterpret() const; // at most 255 characters
+    TMinSek GetDauer() const { return TMinSek::AusSekunden(m_dauer); }
+    std::uint16_t GetPosition() const { return m_position; }
+    const std::string &GetLiedKommentar() const { return m_liedKommentar; }
+
+    // Pattern match: "*" in a text and 0 in a number mean any; the all-any
+    // pattern matches only titles of duration 0.
+    bool PasstZu(const TLied &Muster) const;
+
+private:
+    std::string m_liedTitel;
+    std::string m_liedInterpret;
+    std::uint16_t m_dauer = 0;
+    std::uint16_t m_position = 0;
+    std::string m_liedKommentar;
+};

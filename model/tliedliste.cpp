@@ -1,0 +1,18 @@
+#include "tliedliste.h"
+
+namespace {
+// Type number and five empty fields: the least a title takes in a file.
+constexpr std::size_t MinLiedBytes = 12;
+} // namespace
+
+TLiedListe::TLiedListe(TInStream &S) : TSortedCollection(4, 1)
+{
+    LoadItems(S, TLiedObjType, MinLiedBytes);
+}
+
+int TLiedListe::Compare(const TLied &Key1, const TLied &Key2) const
+{
+    const auto a = Key1.GetPosition();
+    const auto b = Key2.GetPosition();
+    return a < b ? -1 : (a == b ? 0 : 1);
+}

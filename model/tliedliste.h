@@ -1,0 +1,18 @@
+#pragma once
+// The titles of one medium, ordered by Position; no two share a Position.
+
+#include "tlied.h"
+#include "tsortedcollection.h"
+
+constexpr std::uint16_t TLiedListeObjType = 1006;
+
+class TLiedListe final : public TSortedCollection<TLied>
+{
+public:
+    TLiedListe() : TSortedCollection(4, 1) {}
+    explicit TLiedListe(TInStream &S);
+
+    std::uint16_t ObjType() const override { return TLiedListeObjType; }
+    void Store(TOutStream &S) const override { StoreItems(S); }
+    int Compare(const TLied &Key1, const TLied &Key2) const override;
+};

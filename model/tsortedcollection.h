@@ -1,0 +1,155 @@
+#pragma once
+// An owning collection kept sorted by Compare, with the capacity bookkeeping
+// (Limit, Delta) that the file format records.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tinstream.h"
+#include "toutstream.h"
+#include "tstreamable.h"
+
+// The most items one collection can hold.
+constexpr int MaxCollectionSize = 16380;
+
+enum class TEinfuegen
+{
+    Eingefuegt,
+    Vorhanden, // an equal item is stored; the new one stays the caller's
+    Voll,      // MaxCollectionSize reached
+};
+
+template<class T>
+class TSortedCollection : public TStreamable
+{
+public:
+    using Ptr = std::unique_ptr<T>;
+
+    TSortedCollection(std::int16_t Limit, std::int16_t Delta) : m_limit(Limit), m_delta(Delta) {}
+
+    int Count() const { return static_cast<int>(m_items.size()); }
+    T *At(int Index) const { return m_items.at(static_cast<std::size_t>(Index)).get(); }
+    std::int16_t Limit() const { return m_limit; }
+    std::int16_t Delta() const { return m_delta; }
+    bool Duplicates() const { return m_duplicates != 0; }
+
+    int IndexOf(const T *Item) const
+    {
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            if (m_items[i].get() == Item)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Sorted insertion; on refusal Item stays set and the caller's.
+    TEinfuegen Insert(Ptr &Item)
+    {
+        if (!Item)
+            return TEinfuegen::Vorhanden;
+        bool gefunden = false;
+        const std::size_t stelle = Search(*Item, gefunden);
+        if (gefunden && m_duplicates == 0)
+            return TEinfuegen::Vorhanden;
+        return PlaceAt(stelle, Item) ? TEinfuegen::Eingefuegt : TEinfuegen::Voll;
+    }
+
+    // Removes the item by identity and hands it back; null if it is not here.
+    Ptr Remove(const T *Item)
+    {
+        const int i = IndexOf(Item);
+        if (i < 0)
+            return nullptr;
+        Ptr p = std::move(m_items[static_cast<std::size_t>(i)]);
+        m_items.erase(m_items.begin() + i);
+        return p;
+    }
+
+    // Empties the collection without destroying the items.
+    std::vector<Ptr> TakeAll()
+    {
+        std::vector<Ptr> alle = std::move(m_items);
+        m_items.clear();
+        return alle;
+    }
+
+    // Order of two items: <0 Key1 first, 0 equal, >0 Key1 after.
+    virtual int Compare(const T &Key1, const T &Key2) const = 0;
+
+protected:
+    // Binary search for where Item goes; Gefunden when an equal item is stored.
+    std::size_t Search(const T &Item, bool &Gefunden) const
+    {
+        long lo = 0;
+        long hi = static_cast<long>(m_items.size()) - 1;
+        Gefunden = false;
+        while (lo <= hi) {
+            const long mid = (lo + hi) / 2;
+            const int c = Compare(*m_items[static_cast<std::size_t>(mid)], Item);
+            if (c < 0) {
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+                if (c == 0) {
+                    Gefunden = true;
+                    lo = mid;
+                }
+            }
+        }
+        return static_cast<std::size_t>(lo);
+    }
+
+    // Puts Item at Index, growing the capacity by Delta (at least 1) when full.
+    bool PlaceAt(std::size_t Index, Ptr &Item)
+    {
+        if (Count() >= MaxCollectionSize)
+            return false;
+        if (Count() >= m_limit) {
+            const int schritt = std::max<int>(m_delta, 1);
+            m_limit = static_cast<std::int16_t>(std::min(Count() + schritt, MaxCollectionSize));
+        }
+        m_items.insert(m_items.begin() + static_cast<long>(Index), std::move(Item));
+        return true;
+    }
+
+    // Count, Limit, Delta, the items in file order (no comparisons), Duplicates.
+    void LoadItems(TInStream &S, std::uint16_t ItemType, std::size_t MinItemBytes)
+    {
+        const std::int16_t count = S.ReadI16();
+        m_limit = S.ReadI16();
+        m_delta = S.ReadI16();
+        // Every item needs at least MinItemBytes: a count the rest of the file
+        // cannot hold is refused before anything is reserved for it.
+        if (S.Fehler() || count < 0 || count > MaxCollectionSize
+            || static_cast<std::size_t>(count) * MinItemBytes > S.Rest()) {
+            S.SetFehler();
+            return;
+        }
+        m_items.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count && !S.Fehler(); ++i) {
+            auto item = S.GetAs<T>(ItemType);
+            if (item)
+                m_items.push_back(std::move(item));
+        }
+        m_duplicates = S.ReadU8();
+        m_limit = static_cast<std::int16_t>(std::clamp<int>(m_limit, Count(), MaxCollectionSize));
+    }
+
+    void StoreItems(TOutStream &S) const
+    {
+        S.WriteI16(static_cast<std::int16_t>(Count()));
+        S.WriteI16(m_limit);
+        S.WriteI16(m_delta);
+        for (const Ptr &item : m_items)
+            S.Put(*item);
+        S.WriteU8(m_duplicates);
+    }
+
+    std::vector<Ptr> m_items;
+
+private:
+    std::int16_t m_limit;
+    std::int16_t m_delta;
+    std::uint8_t m_duplicates = 0;
+};

@@ -1,0 +1,44 @@
+#include "tzeitvalidator.h"
+
+#include "zahltext.h"
+#include "zeit.h"
+
+TZeitValidator::TZeitValidator(std::string_view Min, std::string_view Max)
+{
+    const TZeitWert lo = StringInZeit(Min);
+    const TZeitWert hi = StringInZeit(Max);
+    m_minMinuten = static_cast<std::uint16_t>(lo.Minuten);
+    m_minSekunden = static_cast<std::uint8_t>(lo.Sekunden);
+    m_maxMinuten = static_cast<std::uint16_t>(hi.Minuten);
+    m_maxSekunden = static_cast<std::uint8_t>(hi.Sekunden);
+}
+
+bool TZeitValidator::IsValidInput(std::string_view Text) const
+{
+    for (char c : Text)
+        if (!((c >= '0' && c <= '9') || c == ':'))
+            return false;
+    return true;
+}
+
+bool TZeitValidator::IsValid(std::string_view Text) const
+{
+    const auto p = Text.find(':');
+    if (p == std::string_view::npos || Text.size() - p - 1 > 2)
+        return false;
+    const TZeitWert z = StringInZeit(Text);
+    if (z.Minuten < m_minMinuten || (z.Minuten == m_minMinuten && z.Sekunden < m_minSekunden))
+        return false;
+    if (z.Minuten > m_maxMinuten || (z.Minuten == m_maxMinuten && z.Sekunden > m_maxSekunden))
+        return false;
+    return true;
+}
+
+std::string TZeitValidator::FehlerText() const
+{
+    auto zeit = [](unsigned min, unsigned sek) {
+        return ZahlInString(min, 0, 0) + ":" + PrependZeros(ZahlInString(sek, 0, 0), 2);
+    };
+    return "Die Zeit mu\xDF in der Form \"min:sec\" eingegeben werden. Erlaubt sind Zeiten zwischen "
+        + zeit(m_minMinuten, m_minSekunden) + " und " + zeit(m_maxMinuten, m_maxSekunden);
+}

@@ -1,0 +1,40 @@
+#include "zeit.h"
+
+#include <cmath>
+
+#include "zahltext.h"
+
+long GanzerTeil(double Wert)
+{
+    if (std::isnan(Wert))
+        return 0;
+    constexpr double grenze = 2147483647.0;
+    if (Wert > grenze)
+        return 2147483647L;
+    if (Wert < -grenze)
+        return -2147483647L;
+    return static_cast<long>(std::trunc(Wert));
+}
+
+TZeitWert StringInZeit(std::string_view Text)
+{
+    TZeitWert z;
+    const auto p = Text.find(':');
+    if (p == std::string_view::npos) {
+        z.Sekunden = GanzerTeil(StringInZahl(Text.substr(0, 2)));
+        return z;
+    }
+    z.Minuten = GanzerTeil(StringInZahl(Text.substr(0, p)));
+    z.Sekunden = GanzerTeil(StringInZahl(Text.substr(p + 1, 2)));
+    return z;
+}
+
+std::string ZeitInString(std::uint16_t Sekunden)
+{
+    return ZeitInString(TMinSek::AusSekunden(Sekunden));
+}
+
+std::string ZeitInString(const TMinSek &Zeit)
+{
+    return ZahlInString(Zeit.Minuten, 0, 0) + ":" + PrependZeros(ZahlInString(Zeit.Sekunden, 0, 0), 2);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The "min:sec" text form of durations.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tminsek.h"
+
+// Minutes and seconds as read from a text, at their full value; a duration
+// takes each as an 8-bit value (see Sekunden()).
+struct TZeitWert
+{
+    long Minuten = 0;
+    long Sekunden = 0;
+
+    std::uint8_t Min8() const { return static_cast<std::uint8_t>(Minuten & 0xFF); }
+    std::uint8_t Sek8() const { return static_cast<std::uint8_t>(Sekunden & 0xFF); }
+    // Stored duration: 8-bit minutes * 60 + 8-bit seconds.
+    std::uint16_t Dauer() const { return static_cast<std::uint16_t>(Min8() * 60u + Sek8()); }
+};
+
+// Whole part of a number text, held to the range of a long.
+long GanzerTeil(double Wert);
+
+// "12:" -> 12,0; ":30" -> 0,30; "1:2:" -> 1,2; without a colon the first two
+// characters are the seconds.
+TZeitWert StringInZeit(std::string_view Text);
+// 0 -> "0:00", 65 -> "1:05", 15359 -> "255:59".
+std::string ZeitInString(std::uint16_t Sekunden);
+std::string ZeitInString(const TMinSek &Zeit);
