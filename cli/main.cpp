@@ -12,6 +12,7 @@ int BefehlZeige(const std::vector<std::string> &);
 int BefehlSpeichern(const std::vector<std::string> &);
 int BefehlCDHinzufuegen(const std::vector<std::string> &);
 int BefehlTitelHinzufuegen(const std::vector<std::string> &);
+int BefehlSuchen(const std::vector<std::string> &);
 
 const std::vector<TCliBefehl> &CliBefehle()
 {
@@ -28,6 +29,9 @@ const std::vector<TCliBefehl> &CliBefehle()
          "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
          "[--kommentar K]",
          BefehlTitelHinzufuegen},
+        {"suchen",
+         "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
+         BefehlSuchen},
     };
     return befehle;
 }

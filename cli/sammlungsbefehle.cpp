@@ -21,11 +21,6 @@ bool Sortiere(const TArgumente &Args, TCDSammlung &Sammlung)
     return true;
 }
 
-std::string ListenZeile(const std::string &Titel, const std::string &Interpret)
-{
-    return Titel + " // " + Interpret;
-}
-
 } // namespace
 
 int BefehlNeu(const std::vector<std::string> &Woerter)
