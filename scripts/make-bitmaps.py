@@ -100,8 +100,8 @@ def beschriftung(zeilen, dx):
     y0 = (H - hoehe * len(zeilen)) / 2 + groesse - 1
     teile = []
     for i, text in enumerate(zeilen):
-        breite = len(text) * groesse * 0.58
-        skala = min(1.0, 36 / breite)
+        breite = len(text) * groesse * 0.64
+        skala = min(1.0, 35 / breite)
         x = 25 + dx
         teile.append(f'<text transform="translate({x},{y0 + i*hoehe + dx:.1f}) scale({skala:.2f},1)" '
                      f'font-family="DejaVu Sans" font-size="{groesse}" fill="{SCHWARZ}">{text}</text>')

@@ -476,6 +476,31 @@ private slots:
         f.SetzeGeaendert(false);
     }
 
+    // With VARELTO_DEMO and VARELTO_FOTO set: a picture of the window showing
+    // the demo collection's first cassette, for the documentation.
+    void bildschirmfoto()
+    {
+        const QString demo = qEnvironmentVariable("VARELTO_DEMO");
+        const QString foto = qEnvironmentVariable("VARELTO_FOTO");
+        if (demo.isEmpty() || foto.isEmpty())
+            QSKIP("VARELTO_DEMO and VARELTO_FOTO not set");
+        THauptfenster f;
+        f.SetzeDateiname(demo);
+        f.Laden();
+        for (int i = 0; i < f.Sammlung().Count(); ++i)
+            if (f.Sammlung().At(i)->GetTyp() == 4 && f.Sammlung().At(i)->GetTitelliste().Count() > 0
+                && !f.Sammlung().At(i)->GetKommentar().empty()) {
+                f.SetzeAktuelleCD(f.Sammlung().At(i));
+                break;
+            }
+        QVERIFY(f.AktuelleCD());
+        f.Anzeigen();
+        f.resize(680, 640);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(foto));
+    }
+
 private:
     TMeldungsAttrappe m_meldungen;
     QTemporaryDir m_ordner;
