@@ -18,7 +18,7 @@ case "${1:-}" in
 --fuzz)
     sekunden=${2:-30}
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVARELTO_FUZZ=ON -DVARELTO_TESTS=OFF
-    cmake --build build-fuzz -j "$jobs"
+    cmake --build build-fuzz -j "$jobs" --target fuzz
     for ziel in $(find build-fuzz/tests/fuzz -type f -executable -name 'fuzz_*'); do
         name=$(basename "$ziel")
         korpus=$(mktemp -d)
