@@ -1,168 +1,149 @@
-#!/bin/sh
-# Builds the demo collection through the batch front end:
-#     scripts/make-demo.sh <path-to-varelto-cli> <out.CDs>
-set -eu
+#!/usr/bin/env bash
+# Builds the demo collection through the batch front end.
+#   scripts/make-demo.sh PATH/TO/varelto-cli OUT.CDs
+set -euo pipefail
+cli=$1
+aus=$2
+"$cli" neu "$aus"
 
-if [ $# -ne 2 ]; then
-    echo "Aufruf: $0 <varelto-cli> <AUS.CDs>" >&2
-    exit 2
-fi
-CLI=$1
-AUS=$2
-
-"$CLI" neu "$AUS"
-
-# cd ART TITEL INTERPRET [further cd-hinzufuegen options...]
-cd_() {
-    art=$1 titel=$2 interpret=$3
+# cd ART TITEL INTERPRET [more cd-hinzufuegen options...]; sets $nr to its index.
+cd() {
+    local art=$1 titel=$2 interpret=$3
     shift 3
-    # The form wants a playing time of at least 0:01; the titles set the real one.
-    "$CLI" cd-hinzufuegen "$AUS" --art "$art" --titel "$titel" --interpret "$interpret" --spieldauer 0:01 "$@" >/dev/null
-    AKT_TITEL=$titel
-    AKT_INTERPRET=$interpret
+    nr=$("$cli" cd-hinzufuegen "$aus" --art "$art" --titel "$titel" --interpret "$interpret" "$@")
+}
+# Media whose titles follow are entered with a playing time of 0:01, the
+# least the form takes; the titles then set it.
+# titel TITEL DAUER [INTERPRET]
+titel() {
+    local args=(--titel "$1" --dauer "$2")
+    [ $# -ge 3 ] && args+=(--interpret "$3")
+    "$cli" titel-hinzufuegen "$aus" "$nr" "${args[@]}" >/dev/null
 }
 
+cd 3 "Die Bestie in Menschengestalt" "Die Ärzte" --spieldauer 49:51 --quelle "Geschenk" \
+    --kommentar $'Zum Geburtstag 1993 bekommen.\nHülle hat einen Sprung.'
+titel "Schrei nach Liebe" 4:15
+titel "Friedenspanzer" 3:27
+titel "Mach die Augen zu" 3:48
+titel "Quark" 2:53
 
-# Titles pass their remaining options after the two fixed ones.
-titel_() {
-    t=$1 d=$2
-    shift 2
-    zeile=$("$CLI" liste "$AUS" | grep -nxF "$AKT_TITEL // $AKT_INTERPRET" | head -n 1 | cut -d: -f1)
-    "$CLI" titel-hinzufuegen "$AUS" $((zeile - 1)) --titel "$t" --dauer "$d" "$@"
-}
+cd 3 "Mensch" "Herbert Grönemeyer" --spieldauer 55:40 --quelle "Saturn"
+titel "Mensch" 4:59
+titel "Der Weg" 4:40
+titel "Zum Meer" 4:08
 
-cd_ 3 "Nordlichter" "Die Fjordfalken" --quelle "Geburtstag 1991" \
-    --kommentar "Das erste Album, noch mit dem alten Schlagzeuger."
-titel_ "Polarnacht" "4:12"
-titel_ "Eisbrecher" "3:48"
-titel_ "Über den Gletscher" "5:31"
-titel_ "Morgenrot in Tromsø" "6:02"
+cd 3 "Kind of Blue" "Miles Davis" --spieldauer 45:44 --quelle "Flohmarkt" \
+    --kommentar "Remaster, mit Bonustrack."
+titel "So What" 9:22
+titel "Freddie Freeloader" 9:46
+titel "Blue in Green" 5:37
+titel "All Blues" 11:33
+titel "Flamenco Sketches" 9:26
 
-cd_ 3 "Stadt aus Glas" "Die Fjordfalken" --quelle "Plattenladen Hansen"
-titel_ "Glasfassaden" "3:59"
-titel_ "Nachtbus" "4:20"
-titel_ "Straßenbahn nach Süden" "4:45"
+cd 3 "_The Dark Side of the Moon" "Pink Floyd" --spieldauer 42:49 --quelle "Versand"
+titel "Speak to Me" 1:30
+titel "Breathe" 2:43
+titel "Time" 6:53
+titel "Money" 6:22
 
-cd_ 1 "Sommerregen" "Lina Brandt" --quelle "Radio-Gewinnspiel"
-titel_ "Sommerregen (Radio Edit)" "3:21"
-titel_ "Sommerregen (Akustik)" "3:58"
+cd 3 "Bravo Hits 12" "Diverse" --gemischt --platten 2 --spieldauer 150:00 --quelle "Kaufhaus" \
+    --kommentar "Doppel-CD, Sampler."
+titel "Wind of Change" 5:10 "Scorpions"
+titel "Ein Stern" 3:46 "DJ Ötzi"
+titel "Mambo No. 5" 3:39 "Lou Bega"
 
-cd_ 2 "Tanz der Maschinen" "Kraftwerk Süd" --quelle "Flohmarkt" \
-    --kommentar "Maxi mit drei Remixen; Hülle leicht gesprungen."
-titel_ "Tanz der Maschinen (Extended)" "7:12"
-titel_ "Tanz der Maschinen (Dub)" "6:40"
-titel_ "Fabrikhalle" "5:05"
+cd 3 "Ágætis byrjun" "Sigur Rós" --spieldauer 71:50 --quelle "Island-Urlaub"
+titel "Svefn-g-englar" 10:04
+titel "Starálfur" 6:47
 
-cd_ 3 "Kuschelrock im Advent" "Verschiedene" --gemischt --quelle "Weihnachten 1993" \
-    --kommentar "Sampler. Titel 3 springt manchmal."
-titel_ "Schnee auf dem Dach" "3:33" --interpret "Lina Brandt"
-titel_ "Kerzenschein" "4:01" --interpret "Die Fjordfalken"
-titel_ "Stille Straßen" "3:47" --interpret "Jonas Weber Trio"
-titel_ "Winterkinder" "4:15" --interpret "Mara & Die Möwen"
+cd 3 "Zeitgeist" "10 Jahre Band" --spieldauer 38:00 --quelle "Konzert"
 
-cd_ 3 "_Die Goldenen Jahre" "Jonas Weber Trio" --platten 2 --quelle "Versandhandel" \
-    --kommentar "Doppel-CD; das führende „_Die“ zählt beim Sortieren nicht."
-titel_ "Blue in Berlin" "6:44"
-titel_ "Café Kranzler" "5:12"
-titel_ "Spreeufer" "7:58"
-titel_ "Letzte Runde" "4:30"
+cd 1 "Major Tom (Völlig losgelöst)" "Peter Schilling" --spieldauer 8:05 --quelle "Radio-Gewinnspiel"
+titel "Major Tom (Völlig losgelöst)" 4:03
+titel "Major Tom (Instrumental)" 4:02
 
-cd_ 4 "Autofahrt 1" "Verschiedene" --gemischt --bandlaenge 90:00 --rauschen 2 \
-    --quelle "selbst aufgenommen" --kommentar "Für den Urlaub an der Ostsee zusammengestellt."
-titel_ "Landstraße" "4:05" --interpret "Die Fjordfalken"
-titel_ "Sommerregen" "3:21" --interpret "Lina Brandt"
-titel_ "Fabrikhalle" "5:05" --interpret "Kraftwerk Süd"
-titel_ "Möwenflug" "3:50" --interpret "Mara & Die Möwen"
+cd 1 "99 Luftballons" "Nena" --spieldauer 7:40 --quelle "Plattenladen"
+titel "99 Luftballons" 3:52
+titel "Ich bleib im Bett" 3:48
 
-cd_ 4 "Live im Jugendzentrum" "Mara & Die Möwen" --bandlaenge 60:00 --rauschen 3 \
-    --quelle "Mitschnitt vom Mischpult"
-titel_ "Ansage" "0:45"
-titel_ "Möwenflug" "4:10"
-titel_ "Hafenkneipe" "5:20"
-titel_ "Zugabe: Ebbe und Flut" "6:05"
+cd 2 "Blue Monday '88" "New Order" --spieldauer 22:46 --quelle "Import"
+titel "Blue Monday '88 (12\" Version)" 7:09
+titel "Beach Buggy" 6:58
+titel "Blue Monday '88 (7\" Version)" 4:09
 
-cd_ 4 "Hörspiel: Der Leuchtturm" "Theatergruppe Deichblick" --bandlaenge 46:00 --rauschen 1 \
-    --quelle "Radio NDR-Mitschnitt"
-titel_ "Erster Akt" "21:30"
-titel_ "Zweiter Akt" "19:55"
+cd 2 "Around the World" "Daft Punk" --spieldauer 19:30 --quelle "Club-Tausch"
 
-cd_ 4 "Leere Kassette" "-" --bandlaenge 90:00 --quelle "Zehnerpack" \
-    --kommentar "Noch unbespielt."
+cd 4 "Mixtape Sommer '94" "Diverse" --gemischt --spieldauer 0:01 --bandlaenge 90:00 --rauschen 2 --quelle "Radio" \
+    --kommentar $'Seite A: Radio, Seite B: Platten von Tom.\nDolby B beim Abspielen einschalten!'
+titel "Zombie" 5:06 "The Cranberries"
+titel "Love Is All Around" 4:04 "Wet Wet Wet"
+titel "Sabotage" 2:58 "Beastie Boys"
+titel "Streets of Philadelphia" 3:16 "Bruce Springsteen"
+titel "Ein Schwein namens Männer" 4:13 "Die Ärzte"
 
-cd_ 5 "Minidisc-Mix Frühling" "Verschiedene" --gemischt --bandlaenge 74:00 --quelle "selbst aufgenommen"
-titel_ "Aprilwetter" "3:40" --interpret "Lina Brandt"
-titel_ "Kirschblüten" "4:22" --interpret "Jonas Weber Trio"
-titel_ "Glasfassaden" "3:59" --interpret "Die Fjordfalken"
+cd 4 "Hörspiel: Die drei ??? und der Super-Papagei" "Die drei ???" --bandlaenge 60:00 \
+    --spieldauer 45:20 --rauschen 0 --quelle "Kinderzimmer"
+titel "Teil 1" 22:41
+titel "Teil 2" 22:39
 
-cd_ 6 "Studio-Session März" "Kraftwerk Süd" --bandlaenge 120:00 --quelle "Studio Brenner"
-titel_ "Rohmix 1" "12:10"
-titel_ "Rohmix 2" "14:25"
+cd 4 "Live im Jugendhaus" "Schulband Kreuzberg" --spieldauer 0:01 --bandlaenge 120:00 --rauschen 3 --quelle "Mitschnitt" \
+    --kommentar "Chromdioxid-Band, Dolby C."
+titel "Intro" 1:12
+titel "Unser Lied" 4:30
+titel "Zugabe" 6:05
 
-cd_ 7 "Digital Compact Test" "Verschiedene" --gemischt --bandlaenge 90:00 --quelle "Messe Berlin"
-titel_ "Testton 1 kHz" "1:00" --interpret "Messestand"
-titel_ "Nachtbus" "4:20" --interpret "Die Fjordfalken"
+cd 4 "Nachtfahrt" "Diverse" --gemischt --spieldauer 0:01 --bandlaenge 90:00 --rauschen 1 --quelle "Radio"
+titel "Enjoy the Silence" 4:21 "Depeche Mode"
+titel "Boys Don't Cry" 2:35 "The Cure"
 
-cd_ 8 "Ein Herz aus Blech" "Rudi Rosental" --quelle "Omas Dachboden" \
-    --kommentar "Single von 1972, Rückseite: Blecheimer-Blues."
-titel_ "Ein Herz aus Blech" "2:58"
-titel_ "Blecheimer-Blues" "3:10"
+cd 5 "Gesammelte Werke" "Johann Sebastian Bach" --spieldauer 0:01 --bandlaenge 74:00 --quelle "CD-Überspielung"
+titel "Toccata und Fuge d-Moll" 9:24
+titel "Air" 5:12
+titel "Brandenburgisches Konzert Nr. 3" 11:07
 
-cd_ 8 "Rote Rosen im Regen" "Rudi Rosental" --quelle "Omas Dachboden"
-titel_ "Rote Rosen im Regen" "3:02"
-titel_ "Heimweh nach Haus" "2:49"
+cd 5 "Autofahrt Italien" "Diverse" --gemischt --spieldauer 0:01 --bandlaenge 80:00 --quelle "Eigene CDs"
+titel "Azzurro" 3:55 "Adriano Celentano"
+titel "Volare" 3:38 "Domenico Modugno"
 
-cd_ 9 "Bassline" "DJ Kessel" --quelle "Plattenbörse Köln"
-titel_ "Bassline (Club Mix)" "8:15"
-titel_ "Bassline (Radio Mix)" "3:45"
+cd 6 "Konzertmitschnitt Philharmonie" "Berliner Philharmoniker" --spieldauer 0:01 --bandlaenge 120:00 --quelle "Rundfunk" \
+    --kommentar "Direkt vom Digitalsatelliten aufgenommen."
+titel "Sinfonie Nr. 9, 1. Satz" 15:42
+titel "Sinfonie Nr. 9, 2. Satz" 11:51
 
-cd_ 10 "Am Rand der Welt" "Die Fjordfalken" --quelle "Konzertstand" \
-    --kommentar "Vinyl, signiert von der ganzen Band."
-titel_ "Seite A: Rand der Welt" "5:40"
-titel_ "Seite A: Salz im Wind" "4:58"
-titel_ "Seite B: Heimkehr" "6:21"
+cd 6 "Proberaum 1996" "Schulband Kreuzberg" --bandlaenge 90:00 --spieldauer 62:10 --quelle "Mitschnitt"
 
-cd_ 10 "Éden" "Chloé Marchand" --quelle "Urlaub in Lyon"
-titel_ "Éden" "4:44"
-titel_ "Rue de la Paix" "3:39"
-titel_ "Café au lait" "4:02"
+cd 7 "Bad" "Michael Jackson" --bandlaenge 90:00 --spieldauer 48:26 --quelle "DCC-Kauf"
+titel "Bad" 4:06
+titel "The Way You Make Me Feel" 4:57
+titel "Man in the Mirror" 5:19
 
-cd_ 10 "Zeit" "10 Jahre Später" --quelle "Geschenk von Tom"
-titel_ "Zeit" "5:00"
-titel_ "Uhrwerk" "4:11"
+cd 7 "Radio-Mitschnitte" "Diverse" --gemischt --spieldauer 0:01 --bandlaenge 105:00 --quelle "Radio"
+titel "Verdammt, ich lieb' dich" 4:01 "Matthias Reim"
 
-cd_ 3 "Klassik zum Frühstück" "Kammerorchester Lindenau" --quelle "Supermarkt-Grabbelkiste"
-titel_ "Allegro con brio" "7:31"
-titel_ "Andante" "8:49"
-titel_ "Menuett" "4:12"
-titel_ "Finale" "6:30"
+cd 8 "Sternenhimmel" "Hubert Kah" --spieldauer 7:58 --quelle "Oma"
+titel "Sternenhimmel" 3:59
+titel "Sternenhimmel (Instrumental)" 3:59
 
-cd_ 3 "Hafenlichter" "Mara & Die Möwen" --quelle "Plattenladen Hansen"
-titel_ "Hafenlichter" "4:33"
-titel_ "Ebbe und Flut" "5:02"
-titel_ "Leuchtfeuer" "3:58"
+cd 8 "Da Da Da" "Trio" --spieldauer 6:40 --quelle "Flohmarkt" --kommentar "Knistert ein wenig."
 
-cd_ 1 "Straße" "Lina Brandt" --quelle "Radio-Gewinnspiel"
-titel_ "Straße" "3:15"
+cd 9 "Relax" "Frankie Goes to Hollywood" --spieldauer 16:25 --quelle "Plattenbörse"
+titel "Relax (Sex Mix)" 16:25
 
-cd_ 2 "Strasse (Remixe)" "Lina Brandt" --quelle "Fanclub"
-titel_ "Strasse (Club Remix)" "6:30"
-titel_ "Strasse (Instrumental)" "3:15"
+cd 9 "Blue Monday" "New Order" --spieldauer 11:06 --quelle "Import"
 
-cd_ 3 "Rosenkranz" "Die Rosen" --quelle "Geburtstag 1995"
-titel_ "Rosenkranz" "4:00"
-titel_ "Dornen" "3:30"
+cd 10 "Abbey Road" "The Beatles" --spieldauer 47:03 --quelle "Erbstück" \
+    --kommentar $'Original-Pressung.\nSeite 2 ist das Medley.'
+titel "Come Together" 4:20
+titel "Something" 3:03
+titel "Here Comes the Sun" 3:05
+titel "The End" 2:05
 
-cd_ 3 "Rose" "_The Dornen" --quelle "Flohmarkt"
-titel_ "Rose" "3:33"
+cd 10 "Thriller" "Michael Jackson" --spieldauer 42:19 --quelle "Kaufhaus"
+titel "Thriller" 5:57
+titel "Beat It" 4:18
+titel "Billie Jean" 4:54
 
-cd_ 5 "Minidisc: Hörbuch Teil 1" "Erzähler Klaus Berg" --bandlaenge 80:00 --quelle "Bibliothek"
-titel_ "Kapitel 1" "24:10"
-titel_ "Kapitel 2" "27:45"
-
-cd_ 4 "Omas Lieblingslieder" "Verschiedene" --gemischt --bandlaenge 60:00 --rauschen 1 \
-    --quelle "von Schallplatte überspielt"
-titel_ "Rote Rosen im Regen" "3:02" --interpret "Rudi Rosental"
-titel_ "Ein Herz aus Blech" "2:58" --interpret "Rudi Rosental"
-titel_ "Heimweh nach Haus" "2:49" --interpret "Rudi Rosental"
-
-echo "$AUS: $("$CLI" liste "$AUS" | wc -l) Medien"
+cd 10 "Rumours" "Fleetwood Mac" --platten 1 --spieldauer 39:43 --quelle "Plattenladen"
+titel "Dreams" 4:14
+titel "Go Your Own Way" 3:38
