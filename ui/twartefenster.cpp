@@ -1,5 +1,7 @@
 #include "twartefenster.h"
 
+#include <QCoreApplication>
+
 #include "ui_WARTEN.h"
 
 namespace {
@@ -11,6 +13,8 @@ TWarteFenster::TWarteFenster() : QDialog(nullptr), m_ui(new Ui::WARTEN)
     m_ui->setupUi(this);
     setModal(false);
     show();
+    // Let the window be exposed (no user input is taken meanwhile), then paint it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }
 
