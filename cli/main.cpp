@@ -1,1 +1,62 @@
-int main(){return 0;}
+// varelto-cli: the collection, its entry forms and its output without windows.
+
+#include <cstdio>
+#include <cstring>
+
+#include "cli.h"
+#include "tstreamable.h"
+
+int BefehlNeu(const std::vector<std::string> &);
+int BefehlListe(const std::vector<std::string> &);
+int BefehlZeige(const std::vector<std::string> &);
+int BefehlSpeichern(const std::vector<std::string> &);
+int BefehlCDHinzufuegen(const std::vector<std::string> &);
+int BefehlTitelHinzufuegen(const std::vector<std::string> &);
+
+const std::vector<TCliBefehl> &CliBefehle()
+{
+    static const std::vector<TCliBefehl> befehle = {
+        {"neu", "neu AUS.CDs", BefehlNeu},
+        {"liste", "liste DATEI.CDs [--sortierung S]", BefehlListe},
+        {"zeige", "zeige DATEI.CDs INDEX", BefehlZeige},
+        {"speichern", "speichern EIN.CDs AUS.CDs [--sortierung S]", BefehlSpeichern},
+        {"cd-hinzufuegen",
+         "cd-hinzufuegen DATEI.CDs --titel T --interpret I [--art N] [--platten N] [--spieldauer M:S] "
+         "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt] [--kommentar K] [--bild PFAD]",
+         BefehlCDHinzufuegen},
+        {"titel-hinzufuegen",
+         "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
+         "[--kommentar K]",
+         BefehlTitelHinzufuegen},
+    };
+    return befehle;
+}
+
+namespace {
+int Aufruf(const TCliBefehl *Nur)
+{
+    std::fprintf(stderr, "Aufruf:\n");
+    for (const TCliBefehl &b : CliBefehle())
+        if (!Nur || Nur == &b)
+            std::fprintf(stderr, "  varelto-cli %s\n", b.Aufruf);
+    if (!Nur)
+        std::fprintf(stderr, "S: 14 Zahlen mit Kommas, je Schl\xC3\xBCssel und Richtung, sieben Mal "
+                             "(z. B. 1,1,2,1,4,2,5,2,7,1,3,2,6,2).\nINDEX z\xC3\xA4hlt ab 0.\n");
+    return ExitAufruf;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2)
+        return Aufruf(nullptr);
+    RegisterTypes();
+    for (const TCliBefehl &b : CliBefehle()) {
+        if (std::strcmp(argv[1], b.Name) != 0)
+            continue;
+        const int ergebnis = b.Ausfuehren(std::vector<std::string>(argv + 2, argv + argc));
+        std::fflush(stdout);
+        return ergebnis == ExitAufruf ? Aufruf(&b) : ergebnis;
+    }
+    return Aufruf(nullptr);
+}

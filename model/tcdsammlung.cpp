@@ -88,3 +88,11 @@ void TCDSammlung::SetKriterien(const TSortKriterien &Neu)
         PlaceAt(stelle, cd);
     }
 }
+
+std::string CDEinfuegenFehlerText(TEinfuegen Ergebnis)
+{
+    if (Ergebnis == TEinfuegen::Voll)
+        return "Die Sammlung ist voll: Sie kann h\xF6" "chstens 16380 CDs aufnehmen.";
+    return "Eine CD mit genau diesen Angaben gibt es schon in der Sammlung. Bitte unterscheiden Sie "
+           "die neue CD zum Beispiel durch die Quelle.";
+}

@@ -29,3 +29,6 @@ public:
 private:
     TSortKriterien m_kriterien = TSortKriterien::Standard();
 };
+
+// Why a medium was not taken into the collection (Windows-1252).
+std::string CDEinfuegenFehlerText(TEinfuegen Ergebnis);

@@ -1,0 +1,102 @@
+#include "cli.h"
+
+#include <cstdio>
+
+#include "sammlungsdatei.h"
+#include "zeichensatz.h"
+
+int Fehler(const std::string &AnsiText)
+{
+    std::fprintf(stderr, "%s\n", AnsiInUtf8(AnsiText).c_str());
+    return ExitFehler;
+}
+
+void Zeile(const std::string &AnsiText)
+{
+    const std::string utf8 = AnsiInUtf8(AnsiText);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+bool Ansi(const std::string &Utf8, std::string &Ziel)
+{
+    std::string zeichen;
+    auto ansi = Utf8InAnsi(Utf8, &zeichen);
+    if (!ansi) {
+        std::fprintf(stderr, "%s\n", ZeichenFehlerText(zeichen).c_str());
+        return false;
+    }
+    Ziel = std::move(*ansi);
+    return true;
+}
+
+std::string MitCRLF(const std::string &Text)
+{
+    std::string r;
+    r.reserve(Text.size() + 16);
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        if (Text[i] == '\n' && (i == 0 || Text[i - 1] != '\r'))
+            r += '\r';
+        r += Text[i];
+    }
+    return r;
+}
+
+namespace {
+bool LeseZahl(const std::string &Text, unsigned long Max, unsigned long &Wert)
+{
+    if (Text.empty() || Text.size() > 9)
+        return false;
+    Wert = 0;
+    for (char c : Text) {
+        if (c < '0' || c > '9')
+            return false;
+        Wert = Wert * 10 + static_cast<unsigned long>(c - '0');
+    }
+    return Wert <= Max;
+}
+} // namespace
+
+std::optional<TSortKriterien> LeseSortierung(const std::string &Text)
+{
+    TSortKriterien k;
+    std::size_t anfang = 0;
+    for (int i = 0; i < 14; ++i) {
+        const std::size_t komma = Text.find(',', anfang);
+        const bool letzte = i == 13;
+        if (letzte != (komma == std::string::npos))
+            return std::nullopt;
+        unsigned long wert = 0;
+        if (!LeseZahl(Text.substr(anfang, letzte ? std::string::npos : komma - anfang), 255, wert))
+            return std::nullopt;
+        TSortPaar &p = k.Paare[static_cast<std::size_t>(i / 2)];
+        (i % 2 ? p.Richtung : p.Schluessel) = static_cast<std::uint8_t>(wert);
+        anfang = komma + 1;
+    }
+    return k;
+}
+
+std::optional<int> LeseIndex(const std::string &Text)
+{
+    unsigned long wert = 0;
+    if (!LeseZahl(Text, 100000, wert))
+        return std::nullopt;
+    return static_cast<int>(wert);
+}
+
+std::unique_ptr<TCDSammlung> Lade(const std::string &Datei)
+{
+    std::unique_ptr<TCDSammlung> sammlung;
+    const TLadeErgebnis e = LadeSammlung(Datei, sammlung);
+    if (e != TLadeErgebnis::Ok) {
+        Fehler(Meldung(e));
+        return nullptr;
+    }
+    return sammlung;
+}
+
+int Speichere(const std::string &Datei, const TCDSammlung &Sammlung)
+{
+    const TSpeicherErgebnis e = SpeichereSammlung(Datei, Sammlung);
+    return e == TSpeicherErgebnis::Ok ? ExitOk : Fehler(Meldung(e));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Shared pieces of the batch front end's commands.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tcdsammlung.h"
+#include "tsortkriterien.h"
+
+// Exit codes.
+constexpr int ExitOk = 0;
+constexpr int ExitFehler = 1;
+constexpr int ExitAufruf = 2;
+
+// One command: its name, its usage line and what it does.
+struct TCliBefehl
+{
+    const char *Name;
+    const char *Aufruf;
+    int (*Ausfuehren)(const std::vector<std::string> &Woerter);
+};
+const std::vector<TCliBefehl> &CliBefehle();
+
+// Writes a Windows-1252 message as UTF-8 to stderr; gives ExitFehler.
+int Fehler(const std::string &AnsiText);
+// Writes a Windows-1252 line as UTF-8 to stdout.
+void Zeile(const std::string &AnsiText);
+
+// A command-line text in Windows-1252; a character it cannot hold is
+// reported (false).
+bool Ansi(const std::string &Utf8, std::string &Ziel);
+// Line breaks as the comment fields hold them: CR LF.
+std::string MitCRLF(const std::string &Text);
+// "14 numbers, comma-separated"; none when the text is malformed.
+std::optional<TSortKriterien> LeseSortierung(const std::string &Text);
+// A 0-based index of a medium; none when it is not a plain number.
+std::optional<int> LeseIndex(const std::string &Text);
+
+// Loads Datei; null after reporting the failure.
+std::unique_ptr<TCDSammlung> Lade(const std::string &Datei);
+int Speichere(const std::string &Datei, const TCDSammlung &Sammlung);

@@ -1,0 +1,95 @@
+// neu, liste, zeige, speichern: whole collections.
+
+#include "cli.h"
+#include "medienart.h"
+#include "targumente.h"
+#include "zahltext.h"
+#include "zeit.h"
+
+namespace {
+
+// Applies --sortierung when given; false for a malformed one.
+bool Sortiere(const TArgumente &Args, TCDSammlung &Sammlung)
+{
+    const auto text = Args.Wert("sortierung");
+    if (!text)
+        return true;
+    const auto kriterien = LeseSortierung(*text);
+    if (!kriterien)
+        return false;
+    Sammlung.SetKriterien(*kriterien);
+    return true;
+}
+
+std::string ListenZeile(const std::string &Titel, const std::string &Interpret)
+{
+    return Titel + " // " + Interpret;
+}
+
+} // namespace
+
+int BefehlNeu(const std::vector<std::string> &Woerter)
+{
+    const TArgumente args(Woerter, {}, {});
+    if (args.Fehler() || args.Positionen().size() != 1)
+        return ExitAufruf;
+    return Speichere(args.Positionen()[0], TCDSammlung(1, 1));
+}
+
+int BefehlListe(const std::vector<std::string> &Woerter)
+{
+    const TArgumente args(Woerter, {"sortierung"}, {});
+    if (args.Fehler() || args.Positionen().size() != 1
+        || (args.Wert("sortierung") && !LeseSortierung(*args.Wert("sortierung"))))
+        return ExitAufruf;
+    auto sammlung = Lade(args.Positionen()[0]);
+    if (!sammlung)
+        return ExitFehler;
+    Sortiere(args, *sammlung);
+    for (int i = 0; i < sammlung->Count(); ++i)
+        Zeile(ListenZeile(sammlung->At(i)->GetCDTitel(), sammlung->At(i)->GetCDInterpret()));
+    return ExitOk;
+}
+
+int BefehlZeige(const std::vector<std::string> &Woerter)
+{
+    const TArgumente args(Woerter, {}, {});
+    if (args.Fehler() || args.Positionen().size() != 2 || !LeseIndex(args.Positionen()[1]))
+        return ExitAufruf;
+    auto sammlung = Lade(args.Positionen()[0]);
+    if (!sammlung)
+        return ExitFehler;
+    const int index = *LeseIndex(args.Positionen()[1]);
+    if (index >= sammlung->Count())
+        return Fehler("Die Sammlung hat keine CD mit dem Index " + std::to_string(index) + " (sie hat "
+                      + std::to_string(sammlung->Count()) + " CDs).");
+    const TCD &cd = *sammlung->At(index);
+    Zeile("Titel: " + cd.GetCDTitel());
+    Zeile("Interpret: " + cd.GetCDInterpret());
+    Zeile(cd.GetGemischt() ? "Mehrere Interpreten auf der Platte gemischt."
+                           : "Nur ein Interpret f\xFCr die ganze Platte.");
+    Zeile("Medium: " + MedienartKurztext(cd.GetTyp()));
+    Zeile("Noise Reduction: " + RauschKurztext(cd.GetNoiseRed()));
+    Zeile("Anzahl der Platten: " + ZahlInString(cd.GetCDZahl(), 0, 0));
+    Zeile("Quelle: " + cd.GetQuelle());
+    Zeile("Gesamtl\xE4nge: " + ZeitInString(cd.GetBandlaenge()));
+    Zeile("Spielzeit: " + ZeitInString(cd.GetSpieldauer()));
+    Zeile("Restzeit: " + ZeitInString(cd.GetRestzeit()));
+    const TLiedListe &titel = cd.GetTitelliste();
+    for (int i = 0; i < titel.Count(); ++i)
+        Zeile(ListenZeile(titel.At(i)->GetLiedTitel(), titel.At(i)->GetLiedInterpret()));
+    return ExitOk;
+}
+
+int BefehlSpeichern(const std::vector<std::string> &Woerter)
+{
+    const TArgumente args(Woerter, {"sortierung"}, {});
+    if (args.Fehler() || args.Positionen().size() != 2
+        || (args.Wert("sortierung") && !LeseSortierung(*args.Wert("sortierung"))))
+        return ExitAufruf;
+    auto sammlung = Lade(args.Positionen()[0]);
+    if (!sammlung)
+        return ExitFehler;
+    Sortiere(args, *sammlung);
+    return Speichere(args.Positionen()[1], *sammlung);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the add-title form exchanges with its fields, and the title built from it.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tcd.h"
+#include "tzahlvalidator.h"
+#include "tzeitvalidator.h"
+
+struct TLiedDaten
+{
+    static constexpr std::size_t LaengeTitel = 70;
+    static constexpr std::size_t LaengeInterpret = 60;
+    static constexpr std::size_t LaengeNummer = 3;
+    static constexpr std::size_t LaengeDauer = 6;
+    static constexpr std::size_t LaengeKommentar = 5000;
+
+    std::string LiedTitel;
+    std::string LiedInterpret;
+    std::string Nummer;
+    std::string Dauer = "0:00";
+    std::string LiedKommentar;
+
+    // The form's first texts for a new title of CD: its performer unless it
+    // is mixed, the next number after its titles, "0:00".
+    static TLiedDaten FuerNeuenTitel(const TCD &CD);
+
+    std::unique_ptr<TLied> BaueLied() const;
+};
+
+struct TLiedPruefungen
+{
+    TZahlValidator Nummer{1, 999};
+    TZeitValidator Dauer{"0:01", "255:59"};
+
+    std::optional<std::string> Pruefe(const TLiedDaten &Daten) const;
+};
+
+// The refusal of a title whose number another title of the medium holds.
+std::string NummerVergebenText(std::uint16_t Nummer);
