@@ -1,0 +1,32 @@
+#include "ansitext.h"
+
+#include <QList>
+
+#include "zeichensatz.h"
+
+QString AnsiInQString(const std::string &Ansi)
+{
+    return QString::fromStdString(AnsiInUtf8(Ansi));
+}
+
+std::optional<std::string> QStringInAnsi(const QString &Text, QString *Zeichen)
+{
+    std::string zeichen;
+    auto ansi = Utf8InAnsi(Text.toStdString(), &zeichen);
+    if (!ansi && Zeichen)
+        *Zeichen = QString::fromStdString(zeichen);
+    return ansi;
+}
+
+bool IstAnsiText(const QString &Text)
+{
+    for (char32_t c : Text.toUcs4())
+        if (AnsiZeichen(c) < 0)
+            return false;
+    return true;
+}
+
+QString AnsiFehlerText(const QString &Zeichen)
+{
+    return QString::fromStdString(ZeichenFehlerText(Zeichen.toStdString()));
+}

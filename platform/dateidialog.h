@@ -1,0 +1,38 @@
+#pragma once
+// The file dialogs "Laden" and "Speichern" through a replaceable service.
+// Like the classic dialogs they work on a name buffer: it comes in holding a
+// pattern such as "*.CDs" (or a path) and holds the chosen full path after OK.
+
+#include <QString>
+
+class QWidget;
+
+enum class TDateiDialogArt
+{
+    Oeffnen,   // "OPEN_FILE"
+    Speichern, // "SAVE_FILE"; asks nothing about existing files
+};
+
+class TDateiDialogDienst
+{
+public:
+    virtual ~TDateiDialogDienst() = default;
+    // IDOK with Name set to the chosen path, or IDCANCEL with Name unchanged.
+    virtual int Ausfuehren(QWidget *Besitzer, TDateiDialogArt Art, const QString &Titel, QString &Name) = 0;
+};
+
+TDateiDialogDienst &DateiDialoge();
+// Null puts Qt's file dialog back. The caller keeps ownership.
+void SetzeDateiDialogDienst(TDateiDialogDienst *Dienst);
+
+// "Laden" for Oeffnen and "Speichern" for Speichern.
+QString StandardTitel(TDateiDialogArt Art);
+
+inline int DateiDialog(QWidget *Besitzer, TDateiDialogArt Art, QString &Name)
+{
+    return DateiDialoge().Ausfuehren(Besitzer, Art, StandardTitel(Art), Name);
+}
+inline int DateiDialog(QWidget *Besitzer, TDateiDialogArt Art, const QString &Titel, QString &Name)
+{
+    return DateiDialoge().Ausfuehren(Besitzer, Art, Titel, Name);
+}

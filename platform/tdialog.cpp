@@ -1,0 +1,358 @@
+#include "tdialog.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "ansitext.h"
+#include "meldung.h"
+#include "tinfostatic.h"
+
+namespace {
+
+bool IstEingabefeld(const QObject *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+        || qobject_cast<const QTextEdit *>(w);
+}
+
+// A key that types text (not backspace, delete or a shortcut).
+bool TipptZeichen(const QKeyEvent *Taste)
+{
+    if (Taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = Taste->text();
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (!c.isPrint())
+            return false;
+    return true;
+}
+
+// Text and selection of a field, to put back after a refused keystroke.
+struct TFeldStand
+{
+    QString Text;
+    int Anker = 0;
+    int Position = 0;
+};
+
+TFeldStand StandVon(const QWidget *Feld)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(Feld)) {
+        const int pos = e->cursorPosition();
+        int anker = pos;
+        if (e->hasSelectedText()) {
+            const int start = e->selectionStart();
+            const int ende = start + e->selectedText().size();
+            anker = pos == start ? ende : start;
+        }
+        return {e->text(), anker, pos};
+    }
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(Feld)) {
+        const QTextCursor c = p->textCursor();
+        return {p->toPlainText(), c.anchor(), c.position()};
+    }
+    return {};
+}
+
+void SetzeStand(QWidget *Feld, const TFeldStand &Stand)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(Feld)) {
+        e->setText(Stand.Text);
+        if (Stand.Anker == Stand.Position)
+            e->setCursorPosition(Stand.Position);
+        else
+            e->setSelection(Stand.Anker, Stand.Position - Stand.Anker);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(Feld)) {
+        p->setPlainText(Stand.Text);
+        QTextCursor c = p->textCursor();
+        c.setPosition(Stand.Anker);
+        c.setPosition(Stand.Position, QTextCursor::KeepAnchor);
+        p->setTextCursor(c);
+    }
+}
+
+} // namespace
+
+QString FeldText(const QWidget *Feld)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(Feld))
+        return e->text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(Feld))
+        return p->toPlainText();
+    if (auto *t = qobject_cast<const QTextEdit *>(Feld))
+        return t->toPlainText();
+    return {};
+}
+
+TDialog::TDialog(QWidget *Eltern) : QDialog(Eltern)
+{
+    connect(qApp, &QApplication::focusChanged, this, &TDialog::FokusGewechselt);
+}
+
+TDialog::~TDialog() = default;
+
+int TDialog::IdVon(const QObject *Steuerelement)
+{
+    if (!Steuerelement)
+        return 0;
+    const QString name = Steuerelement->objectName();
+    if (!name.startsWith(QLatin1String("id")))
+        return 0;
+    bool ok = false;
+    const int id = name.mid(2).toInt(&ok);
+    return ok ? id : 0;
+}
+
+QWidget *TDialog::Control(int Id) const
+{
+    return findChild<QWidget *>(QStringLiteral("id%1").arg(Id));
+}
+
+void TDialog::Aufbauen(std::initializer_list<int> Ids)
+{
+    Aufbauen(std::vector<int>(Ids));
+}
+
+void TDialog::Aufbauen(const std::vector<int> &Ids)
+{
+    m_gebunden.clear();
+    for (int id : Ids) {
+        QWidget *w = Control(id);
+        Q_ASSERT_X(w, "TDialog::Aufbauen", qPrintable(QStringLiteral("no control id%1").arg(id)));
+        if (w)
+            m_gebunden.emplace_back(w);
+    }
+    for (QAbstractButton *knopf : findChildren<QAbstractButton *>()) {
+        const int id = IdVon(knopf);
+        if (id == 1 || id == 2 || (id >= 253 && id <= 255))
+            connect(knopf, &QAbstractButton::clicked, this, [this, id] { Beende(id); });
+    }
+    // Every entry field refuses typed characters the collection cannot hold.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (IstEingabefeld(w))
+            w->installEventFilter(this);
+}
+
+void TDialog::SetzePruefung(int Id, std::unique_ptr<TFeldPruefung> Pruefer)
+{
+    QWidget *feld = Control(Id);
+    Q_ASSERT(feld && IstEingabefeld(feld));
+    if (!feld)
+        return;
+    if (Pruefung *alt = PruefungVon(feld)) {
+        alt->Pruefer = std::move(Pruefer);
+        return;
+    }
+    m_pruefungen.push_back({feld, std::move(Pruefer)});
+}
+
+void TDialog::SetzeZeitPruefung(int Id, std::string_view Min, std::string_view Max)
+{
+    SetzePruefung(Id, std::make_unique<TZeitPruefung>(Min, Max));
+}
+
+void TDialog::SetzeZahlPruefung(int Id, std::int32_t Min, std::int32_t Max)
+{
+    SetzePruefung(Id, std::make_unique<TZahlPruefung>(Min, Max));
+}
+
+void TDialog::SetzeTextLaenge(int Id, int Laenge)
+{
+    if (auto *e = Control<QLineEdit>(Id))
+        e->setMaxLength(Laenge);
+}
+
+void TDialog::SetzeTransfer(const TTransfer &Puffer)
+{
+    std::size_t i = 0;
+    for (const QPointer<QWidget> &w : m_gebunden) {
+        if (!w || qobject_cast<TInfoStatic *>(w) || qobject_cast<QPushButton *>(w) || qobject_cast<QGroupBox *>(w))
+            continue;
+        if (i >= Puffer.size())
+            break;
+        const TTransferWert &wert = Puffer[i++];
+        if (const QString *text = std::get_if<QString>(&wert)) {
+            if (auto *e = qobject_cast<QLineEdit *>(w))
+                e->setText(*text);
+            else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+                p->setPlainText(*text);
+            else if (auto *t = qobject_cast<QTextEdit *>(w))
+                t->setPlainText(*text);
+            else if (auto *l = qobject_cast<QLabel *>(w))
+                l->setText(*text);
+        } else if (const std::uint16_t *an = std::get_if<std::uint16_t>(&wert)) {
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                b->setChecked(*an != 0);
+        } else if (const TListenDaten *liste = std::get_if<TListenDaten>(&wert)) {
+            if (auto *lw = qobject_cast<QListWidget *>(w)) {
+                lw->clear();
+                lw->addItems(liste->Eintraege);
+                lw->setCurrentRow(liste->Auswahl);
+            } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+                cb->clear();
+                cb->addItems(liste->Eintraege);
+                cb->setCurrentIndex(liste->Auswahl);
+            }
+        }
+    }
+}
+
+TTransfer TDialog::Transfer() const
+{
+    TTransfer puffer;
+    for (const QPointer<QWidget> &w : m_gebunden) {
+        if (!w || qobject_cast<TInfoStatic *>(w) || qobject_cast<QPushButton *>(w) || qobject_cast<QGroupBox *>(w))
+            continue;
+        if (IstEingabefeld(w)) {
+            puffer.emplace_back(FeldText(w));
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            puffer.emplace_back(l->text());
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            puffer.emplace_back(static_cast<std::uint16_t>(b->isChecked() ? 1 : 0));
+        } else if (auto *lw = qobject_cast<QListWidget *>(w)) {
+            TListenDaten d;
+            for (int i = 0; i < lw->count(); ++i)
+                d.Eintraege << lw->item(i)->text();
+            d.Auswahl = lw->currentRow();
+            puffer.emplace_back(d);
+        } else if (auto *cb = qobject_cast<QComboBox *>(w)) {
+            TListenDaten d;
+            for (int i = 0; i < cb->count(); ++i)
+                d.Eintraege << cb->itemText(i);
+            d.Auswahl = cb->currentIndex();
+            puffer.emplace_back(d);
+        }
+    }
+    return puffer;
+}
+
+bool TDialog::IstGueltig(const Pruefung &P) const
+{
+    if (!P.Feld || !P.Pruefer)
+        return true;
+    // A multi-line field that holds more than one line is not checked.
+    if (auto *p = qobject_cast<QPlainTextEdit *>(P.Feld.data()); p && p->blockCount() > 1)
+        return true;
+    return P.Pruefer->IsValid(FeldText(P.Feld));
+}
+
+TDialog::Pruefung *TDialog::PruefungVon(const QWidget *Feld)
+{
+    for (Pruefung &p : m_pruefungen)
+        if (p.Feld == Feld)
+            return &p;
+    return nullptr;
+}
+
+bool TDialog::PruefeFelder()
+{
+    // In creation order: bound fields first, as bound, then any others.
+    std::vector<Pruefung *> reihe;
+    for (const QPointer<QWidget> &w : m_gebunden)
+        if (Pruefung *p = PruefungVon(w))
+            reihe.push_back(p);
+    for (Pruefung &p : m_pruefungen)
+        if (std::find(reihe.begin(), reihe.end(), &p) == reihe.end())
+            reihe.push_back(&p);
+    for (Pruefung *p : reihe) {
+        if (!p->Feld || !p->Feld->isEnabled() || IstGueltig(*p))
+            continue;
+        p->Feld->setFocus();
+        p->Pruefer->Error(this);
+        return false;
+    }
+    // Pasted text the collection cannot hold is refused as well.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (!IstEingabefeld(w) || !w->isEnabled())
+            continue;
+        QString zeichen;
+        if (!QStringInAnsi(FeldText(w), &zeichen)) {
+            w->setFocus();
+            MessageBox(this, AnsiFehlerText(zeichen), QStringLiteral("Falsche Eingabe"), MB_OK | MB_ICONHAND);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TDialog::Beende(int Id)
+{
+    if (m_pruefend.count(Id) && !PruefeFelder())
+        return;
+    if (!BeiEnde(Id))
+        return;
+    done(Id);
+}
+
+bool TDialog::BeiEnde(int)
+{
+    return true;
+}
+
+void TDialog::FokusGewechselt(QWidget *Alt, QWidget *Neu)
+{
+    if (!Alt || !Neu || m_hinweisOffen || Neu->window() != this)
+        return;
+    Pruefung *p = PruefungVon(Alt);
+    if (!p || !Alt->isEnabled())
+        return;
+    const int ziel = IdVon(Neu);
+    if (ziel == 1 || ziel == 2)
+        return;
+    if (IstGueltig(*p))
+        return;
+    // Shown once the focus change is over; until then no second notice.
+    m_hinweisOffen = true;
+    QPointer<QWidget> feld = Alt;
+    QMetaObject::invokeMethod(
+        this,
+        [this, feld] {
+            if (feld) {
+                feld->setFocus();
+                if (Pruefung *q = PruefungVon(feld))
+                    q->Pruefer->Error(this);
+            }
+            m_hinweisOffen = false;
+        },
+        Qt::QueuedConnection);
+}
+
+bool TDialog::Tastendruck(QWidget *Feld, QKeyEvent *Taste)
+{
+    if (!TipptZeichen(Taste))
+        return false;
+    if (!IstAnsiText(Taste->text()))
+        return true; // not taken
+    Pruefung *p = PruefungVon(Feld);
+    if (!p || !p->Pruefer)
+        return false;
+    const TFeldStand vorher = StandVon(Feld);
+    // Let the field take the key, then judge its new text.
+    static_cast<QObject *>(Feld)->event(Taste);
+    if (!p->Pruefer->IsValidInput(FeldText(Feld)))
+        SetzeStand(Feld, vorher);
+    return true;
+}
+
+bool TDialog::eventFilter(QObject *Objekt, QEvent *Ereignis)
+{
+    if (Ereignis->type() == QEvent::KeyPress && Objekt->isWidgetType())
+        return Tastendruck(static_cast<QWidget *>(Objekt), static_cast<QKeyEvent *>(Ereignis));
+    return QDialog::eventFilter(Objekt, Ereignis);
+}
