@@ -8,17 +8,28 @@
 
 namespace {
 
-// Applies --sortierung when given; false for a malformed one.
-bool Sortiere(const TArgumente &Args, TCDSammlung &Sammlung)
+// "DATEI... [--sortierung S]": the collection of the first word, re-sorted
+// when asked. Code is ExitAufruf for malformed words, ExitFehler when the
+// file cannot be read.
+std::unique_ptr<TCDSammlung> LadeSortiert(const std::vector<std::string> &Woerter, std::size_t Positionen,
+                                          std::vector<std::string> &Dateien, int &Code)
 {
-    const auto text = Args.Wert("sortierung");
-    if (!text)
-        return true;
-    const auto kriterien = LeseSortierung(*text);
-    if (!kriterien)
-        return false;
-    Sammlung.SetKriterien(*kriterien);
-    return true;
+    const TArgumente args(Woerter, {"sortierung"}, {});
+    const auto text = args.Wert("sortierung");
+    const auto kriterien = text ? LeseSortierung(*text) : std::nullopt;
+    if (args.Fehler() || args.Positionen().size() != Positionen || (text && !kriterien)) {
+        Code = ExitAufruf;
+        return nullptr;
+    }
+    Dateien = args.Positionen();
+    auto sammlung = Lade(Dateien[0]);
+    if (!sammlung) {
+        Code = ExitFehler;
+        return nullptr;
+    }
+    if (kriterien)
+        sammlung->SetKriterien(*kriterien);
+    return sammlung;
 }
 
 std::string ListenZeile(const std::string &Titel, const std::string &Interpret)
@@ -38,14 +49,11 @@ int BefehlNeu(const std::vector<std::string> &Woerter)
 
 int BefehlListe(const std::vector<std::string> &Woerter)
 {
-    const TArgumente args(Woerter, {"sortierung"}, {});
-    if (args.Fehler() || args.Positionen().size() != 1
-        || (args.Wert("sortierung") && !LeseSortierung(*args.Wert("sortierung"))))
-        return ExitAufruf;
-    auto sammlung = Lade(args.Positionen()[0]);
+    std::vector<std::string> dateien;
+    int code = ExitOk;
+    const auto sammlung = LadeSortiert(Woerter, 1, dateien, code);
     if (!sammlung)
-        return ExitFehler;
-    Sortiere(args, *sammlung);
+        return code;
     for (int i = 0; i < sammlung->Count(); ++i)
         Zeile(ListenZeile(sammlung->At(i)->GetCDTitel(), sammlung->At(i)->GetCDInterpret()));
     return ExitOk;
@@ -83,13 +91,10 @@ int BefehlZeige(const std::vector<std::string> &Woerter)
 
 int BefehlSpeichern(const std::vector<std::string> &Woerter)
 {
-    const TArgumente args(Woerter, {"sortierung"}, {});
-    if (args.Fehler() || args.Positionen().size() != 2
-        || (args.Wert("sortierung") && !LeseSortierung(*args.Wert("sortierung"))))
-        return ExitAufruf;
-    auto sammlung = Lade(args.Positionen()[0]);
+    std::vector<std::string> dateien;
+    int code = ExitOk;
+    const auto sammlung = LadeSortiert(Woerter, 2, dateien, code);
     if (!sammlung)
-        return ExitFehler;
-    Sortiere(args, *sammlung);
-    return Speichere(args.Positionen()[1], *sammlung);
+        return code;
+    return Speichere(dateien[1], *sammlung);
 }

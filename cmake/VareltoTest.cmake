@@ -4,6 +4,7 @@
 function(varelto_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE VARELTO_TESTDATEN="${CMAKE_CURRENT_SOURCE_DIR}/daten")
     add_test(NAME ${name} COMMAND ${name})

@@ -12,19 +12,25 @@
 
 namespace {
 
+// Reads the file into Ziel, which holds its expected size on entry; a file
+// that changes its size meanwhile is still read whole.
 bool AllesLesen(int fd, std::string &Ziel)
 {
-    char puffer[65536];
+    std::size_t gelesen = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n == 0)
+        if (gelesen == Ziel.size())
+            Ziel.resize(Ziel.size() + 65536);
+        const ssize_t n = ::read(fd, Ziel.data() + gelesen, Ziel.size() - gelesen);
+        if (n == 0) {
+            Ziel.resize(gelesen);
             return true;
+        }
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        Ziel.append(puffer, static_cast<std::size_t>(n));
+        gelesen += static_cast<std::size_t>(n);
     }
 }
 
@@ -92,7 +98,7 @@ TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSamm
     std::string daten;
     bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (gelesen) {
-        daten.reserve(static_cast<std::size_t>(st.st_size));
+        daten.resize(static_cast<std::size_t>(st.st_size));
         gelesen = AllesLesen(fd, daten);
     }
     ::close(fd);

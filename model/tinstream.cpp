@@ -33,20 +33,6 @@ void TInStream::Read(void *Ziel, std::size_t Anzahl)
     m_pos += Anzahl;
 }
 
-std::uint8_t TInStream::ReadU8()
-{
-    std::uint8_t b = 0;
-    Read(&b, 1);
-    return b;
-}
-
-std::uint16_t TInStream::ReadU16()
-{
-    unsigned char b[2];
-    Read(b, 2);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-}
-
 std::string TInStream::ReadBytes(std::size_t Anzahl)
 {
     if (m_fehler || Anzahl > m_size - m_pos) {

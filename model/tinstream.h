@@ -21,8 +21,20 @@ public:
     std::size_t Rest() const { return m_fehler ? 0 : m_size - m_pos; }
 
     void Read(void *Ziel, std::size_t Anzahl);
-    std::uint8_t ReadU8();
-    std::uint16_t ReadU16();
+    std::uint8_t ReadU8()
+    {
+        if (m_fehler || m_pos >= m_size)
+            return Fehlt();
+        return static_cast<std::uint8_t>(m_data[m_pos++]);
+    }
+    std::uint16_t ReadU16()
+    {
+        if (m_fehler || m_size - m_pos < 2)
+            return Fehlt();
+        const auto *p = reinterpret_cast<const unsigned char *>(m_data + m_pos);
+        m_pos += 2;
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
     std::int16_t ReadI16() { return static_cast<std::int16_t>(ReadU16()); }
     // Takes Anzahl bytes as a string; an error if fewer remain.
     std::string ReadBytes(std::size_t Anzahl);
@@ -50,6 +62,11 @@ public:
 
 private:
     std::unique_ptr<TStreamable> LoadRegistered(std::uint16_t Typ);
+    std::uint8_t Fehlt()
+    {
+        m_fehler = true;
+        return 0;
+    }
 
     const char *m_data;
     std::size_t m_size;

@@ -1,0 +1,113 @@
+// Loading and saving the largest collection (16380 media, 20 titles each)
+// against reading and writing the same bytes with nothing but the system calls.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "sammlungsdatei.h"
+
+namespace {
+
+struct TDaten
+{
+    std::string Ordner;
+    std::string Datei;
+    std::string Bytes;
+    std::unique_ptr<TCDSammlung> Sammlung;
+};
+
+const TDaten &Daten()
+{
+    static const TDaten daten = [] {
+        RegisterTypes();
+        TDaten d;
+        char vorlage[] = "/tmp/varelto-bench-XXXXXX";
+        d.Ordner = ::mkdtemp(vorlage);
+        d.Datei = d.Ordner + "/gross.CDs";
+        d.Sammlung = std::make_unique<TCDSammlung>();
+        for (int i = 0; i < MaxCollectionSize; ++i) {
+            auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(i % 10 + 1), 1, "Album " + std::to_string(i),
+                                            "Interpret " + std::to_string(i % 700), 90, 0, 0, 0, "CD-Sammlung", 0,
+                                            i % 3 == 0, "Ein Kommentar zur Aufnahme");
+            for (std::uint16_t t = 1; t <= 20; ++t) {
+                auto lied = std::make_unique<TLied>("Titel Nummer " + std::to_string(t), "Interpret", 3, 30, t, "");
+                cd->AddLied(lied);
+            }
+            d.Sammlung->Insert(cd);
+        }
+        SpeichereSammlung(d.Datei, *d.Sammlung);
+        d.Bytes = SchreibeSammlung(*d.Sammlung);
+        return d;
+    }();
+    return daten;
+}
+
+void Fertig(benchmark::State &State)
+{
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Daten().Bytes.size()));
+}
+
+void BM_Laden(benchmark::State &State)
+{
+    for (auto _ : State) {
+        std::unique_ptr<TCDSammlung> s;
+        if (LadeSammlung(Daten().Datei, s) != TLadeErgebnis::Ok)
+            State.SkipWithError("load failed");
+        benchmark::DoNotOptimize(s);
+    }
+    Fertig(State);
+}
+
+void BM_NurLesen(benchmark::State &State)
+{
+    for (auto _ : State) {
+        const int fd = ::open(Daten().Datei.c_str(), O_RDONLY);
+        std::string bytes(Daten().Bytes.size(), '\0');
+        std::size_t gelesen = 0;
+        while (gelesen < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
+            if (n <= 0)
+                break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(bytes);
+    }
+    Fertig(State);
+}
+
+void BM_Speichern(benchmark::State &State)
+{
+    const std::string ziel = Daten().Ordner + "/speichern.CDs";
+    for (auto _ : State) {
+        if (SpeichereSammlung(ziel, *Daten().Sammlung) != TSpeicherErgebnis::Ok)
+            State.SkipWithError("save failed");
+    }
+    Fertig(State);
+}
+
+// The same bytes, the same durability (fsync), no temporary file.
+void BM_NurSchreiben(benchmark::State &State)
+{
+    const std::string ziel = Daten().Ordner + "/schreiben.CDs";
+    for (auto _ : State) {
+        const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const ssize_t n = ::write(fd, Daten().Bytes.data(), Daten().Bytes.size());
+        benchmark::DoNotOptimize(n);
+        ::fsync(fd);
+        ::close(fd);
+    }
+    Fertig(State);
+}
+
+} // namespace
+
+BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NurLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NurSchreiben)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

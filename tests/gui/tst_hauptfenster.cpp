@@ -1,0 +1,510 @@
+// The main window through its control ids, the menu commands and the doubles.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+
+#include "befehle.h"
+#include "meldung.h"
+#include "sammlungsdatei.h"
+#include "tbitmapknopf.h"
+#include "tdateidialogattrappe.h"
+#include "thauptfenster.h"
+#include "tmeldungsattrappe.h"
+#include "tsortdialog.h"
+#include "tstreamable.h"
+
+namespace {
+
+QString Text(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+QString Anzeige(const THauptfenster &F, int Id)
+{
+    return qobject_cast<QLabel *>(F.Control(Id))->text();
+}
+
+std::unique_ptr<TCD> Kassette()
+{
+    auto cd = std::make_unique<TCD>(4, 1, "Autofahrt", "Verschiedene", 90, 0, 61, 5, "selbst", 2, true,
+                                    "Ostsee \xFC" "ber alles");
+    std::unique_ptr<TLied> lied = std::make_unique<TLied>("Landstra\xDF" "e", "Die Fjordfalken", 4, 5, 1, "");
+    cd->AddLied(lied);
+    return cd;
+}
+
+// A collection file with one cassette.
+void SchreibeBeispiel(const QString &Pfad)
+{
+    TCDSammlung sammlung;
+    auto cd = Kassette();
+    sammlung.Insert(cd);
+    const std::string bytes = SchreibeSammlung(sammlung);
+    QFile datei(Pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(datei.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+QByteArray Inhalt(const QString &Pfad)
+{
+    QFile f(Pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs Aktion while a modal dialog of type D is open, then the command.
+template<class D>
+void MitDialog(THauptfenster &F, int Befehl, std::function<void(D &)> Aktion)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, &F, [&] {
+        auto *d = qobject_cast<D *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        gesehen = true;
+        Aktion(*d);
+    });
+    F.Befehl(Befehl);
+    QVERIFY(gesehen);
+}
+
+} // namespace
+
+class TestHauptfenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterTypes(); }
+
+    void init()
+    {
+        m_meldungen.Leeren();
+        QVERIFY(m_ordner.isValid());
+    }
+
+    void startOhneDatei()
+    {
+        THauptfenster f;
+        QCOMPARE(f.windowTitle(), Text("Kelvorin Varelto"));
+        QCOMPARE(Anzeige(f, 101), Text("keine CD gewählt."));
+        for (int id = 102; id <= 110; ++id)
+            QVERIFY(Anzeige(f, id).isEmpty());
+        QCOMPARE(qobject_cast<QListWidget *>(f.Control(112))->count(), 0);
+        QVERIFY(f.Dateiname().isEmpty());
+        QVERIFY(!f.Geaendert());
+        QVERIFY(m_meldungen.Aufrufe.empty());
+    }
+
+    void menueUndLeiste()
+    {
+        THauptfenster f;
+        QCOMPARE(f.Aktion(102)->text(), Text("&Öffnen..."));
+        QCOMPARE(f.Aktion(207)->text(), Text("C&D-Liste sortieren..."));
+        QCOMPARE(f.Aktion(401)->text(), Text("&Über Varelto..."));
+        for (int id : {101, 102, 103, 104, 108, 207, 401})
+            QVERIFY2(f.Aktion(id)->isEnabled(), qPrintable(QString::number(id)));
+        // Toolbar and menu agree on what has a handler.
+        for (const TLeistenKnopf &k : LeistenKnoepfe) {
+            QWidget *knopf = f.Control(k.Id);
+            QVERIFY(knopf);
+            QCOMPARE(knopf->isEnabled(), FindeBefehl(k.Befehl) != nullptr);
+            QCOMPARE(knopf->sizeHint(), QSize(63, 39));
+            for (int abstand : {1000, 3000, 5000})
+                QCOMPARE(TBitmapKnopf::Gesicht(k.Id + abstand).size(), QSize(63, 39));
+        }
+        for (int id = 101; id <= 109; ++id)
+            QCOMPARE(f.Aktion(id)->isEnabled(), FindeBefehl(id) != nullptr);
+        // Separators after 109 and 107 in "&Datei", after 208, 210 and 206 in "&CDs".
+        auto folge = [&](int ersteId) {
+            QStringList ids;
+            auto *menue = qobject_cast<QWidget *>(f.Aktion(ersteId)->associatedObjects().constFirst());
+            for (QAction *a : menue->actions())
+                ids << (a->isSeparator() ? QStringLiteral("-") : a->data().toString());
+            return ids.join(QLatin1Char(' '));
+        };
+        QCOMPARE(folge(101), QStringLiteral("101 102 103 104 109 - 105 106 107 - 108"));
+        QCOMPARE(folge(201), QStringLiteral("201 202 203 204 208 - 209 210 - 205 206 - 207"));
+        QCOMPARE(folge(301), QStringLiteral("301 302 303 304 305"));
+    }
+
+    void startMitDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("nameBleibt");
+        QTest::newRow("gute Datei") << "gut" << "" << true;
+        QTest::newRow("fehlende Datei") << "fehlt" << "Datei kann nicht gelesen werden!" << true;
+        QTest::newRow("ein Byte zu kurz") << "kaputt" << "Fehler beim Lesen der Datei!" << false;
+    }
+    void startMitDatei()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, meldung);
+        QFETCH(bool, nameBleibt);
+        const QString pfad = m_ordner.filePath(art + QStringLiteral(".CDs"));
+        if (art == QLatin1String("gut")) {
+            SchreibeBeispiel(pfad);
+        } else if (art == QLatin1String("kaputt")) {
+            TCDSammlung leer;
+            std::string bytes = SchreibeSammlung(leer);
+            QCOMPARE(bytes.size(), std::size_t(21));
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(bytes.data(), 20);
+        }
+        THauptfenster f;
+        f.SetzeDateiname(pfad);
+        f.Laden();
+        if (meldung.isEmpty()) {
+            QVERIFY(m_meldungen.Aufrufe.empty());
+            QCOMPARE(f.Sammlung().Count(), 1);
+        } else {
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            const auto &a = m_meldungen.Aufrufe.front();
+            QCOMPARE(a.Text, meldung);
+            QCOMPARE(a.Titel, QStringLiteral("Fehler"));
+            QCOMPARE(a.Stil, MB_OK | MB_ICONEXCLAMATION);
+            QCOMPARE(a.Besitzer.data(), &f);
+            QCOMPARE(f.Sammlung().Count(), 0);
+        }
+        QCOMPARE(f.Dateiname(), nameBleibt ? pfad : QString());
+        QCOMPARE(Anzeige(f, 101), Text("keine CD gewählt."));
+        QVERIFY(!f.Geaendert());
+    }
+
+    void kassettenAnzeige()
+    {
+        THauptfenster f;
+        auto cd = Kassette();
+        TCD *roh = cd.get();
+        f.Sammlung().Insert(cd);
+        f.SetzeAktuelleCD(roh);
+        f.Anzeigen();
+        QCOMPARE(Anzeige(f, 101), Text("Autofahrt"));
+        QCOMPARE(Anzeige(f, 102), Text("Verschiedene"));
+        QCOMPARE(Anzeige(f, 103), Text("Mehrere Interpreten auf der Platte gemischt."));
+        QCOMPARE(Anzeige(f, 104), Text("Compact Cassette"));
+        QCOMPARE(Anzeige(f, 105), Text("DOLBY B"));
+        QCOMPARE(Anzeige(f, 106), Text("1"));
+        QCOMPARE(Anzeige(f, 108), Text("90:00"));
+        QCOMPARE(Anzeige(f, 109), Text("4:05")); // the title sets the playing time
+        QCOMPARE(Anzeige(f, 110), Text("85:55"));
+        auto *liste = qobject_cast<QListWidget *>(f.Control(112));
+        QCOMPARE(liste->count(), 1);
+        QCOMPARE(liste->item(0)->text(), Text("Landstraße // Die Fjordfalken"));
+        QCOMPARE(qobject_cast<QPlainTextEdit *>(f.Control(111))->toPlainText(), Text("Ostsee über alles"));
+
+        auto ohneTitel = std::make_unique<TCD>(4, 1, "Leer", "X", 90, 0, 61, 5, "", 0, false, "");
+        f.SetzeAktuelleCD(ohneTitel.get());
+        f.Anzeigen();
+        QCOMPARE(Anzeige(f, 108), Text("90:00"));
+        QCOMPARE(Anzeige(f, 109), Text("61:05"));
+        QCOMPARE(Anzeige(f, 110), Text("28:55"));
+        QCOMPARE(Anzeige(f, 103), Text("Nur ein Interpret für die ganze Platte."));
+        QCOMPARE(liste->count(), 0);
+        f.SetzeAktuelleCD(nullptr);
+    }
+
+    void neuMitSchliessfrage_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("speichernGelingt");
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("Ja") << IDYES << true << true << true;
+        QTest::newRow("Ja, Speichern scheitert") << IDYES << false << false << false;
+        QTest::newRow("Nein") << IDNO << true << true << false;
+        QTest::newRow("Abbruch") << IDCANCEL << true << false << false;
+    }
+    void neuMitSchliessfrage()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, speichernGelingt);
+        QFETCH(bool, neu);
+        QFETCH(bool, gespeichert);
+        const QString pfad = m_ordner.filePath(QStringLiteral("neu.CDs"));
+        SchreibeBeispiel(pfad);
+        const QByteArray vorher = Inhalt(pfad);
+        THauptfenster f;
+        f.SetzeDateiname(pfad);
+        f.Laden();
+        auto cd = std::make_unique<TCD>(3, 1, "Zweite", "Y", 0, 0, 40, 0, "", 0, false, "");
+        TCD *zweite = cd.get();
+        f.Sammlung().Insert(cd);
+        f.SetzeAktuelleCD(zweite);
+        f.SetzeGeaendert(true);
+        if (!speichernGelingt)
+            f.SetzeDateiname(m_ordner.filePath(QStringLiteral("fehlt/neu.CDs")));
+        m_meldungen.Antworte({antwort});
+        f.Befehl(101);
+        const auto &frage = m_meldungen.Aufrufe.front();
+        QCOMPARE(frage.Text, Text("Sollen die Änderungen vorher gesichert werden?"));
+        QCOMPARE(frage.Titel, Text("Speichern?"));
+        QCOMPARE(frage.Stil, MB_YESNOCANCEL | MB_ICONQUESTION);
+        QVERIFY(m_meldungen.Beeps.empty());
+        if (!speichernGelingt)
+            QCOMPARE(m_meldungen.Aufrufe.back().Text, Text("Datei kann nicht erstellt werden."));
+        QCOMPARE(f.Sammlung().Count(), neu ? 0 : 2);
+        QCOMPARE(f.AktuelleCD(), neu ? nullptr : zweite);
+        QCOMPARE(f.Geaendert(), !neu);
+        QCOMPARE(f.Dateiname().isEmpty(), neu);
+        QCOMPARE(Inhalt(pfad) != vorher, gespeichert);
+        f.SetzeGeaendert(false);
+    }
+
+    void neuOhneAenderungFragtNicht()
+    {
+        THauptfenster f;
+        f.Befehl(101);
+        QVERIFY(m_meldungen.Aufrufe.empty());
+    }
+
+    void speichernUnterAufVorhandeneDatei_data()
+    {
+        QTest::addColumn<bool>("dialogOk");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("ueberschrieben");
+        QTest::newRow("Ja") << true << IDYES << true;
+        QTest::newRow("Nein") << true << IDNO << false;
+        QTest::newRow("Abbruch") << true << IDCANCEL << false;
+        QTest::newRow("Dialog abgebrochen") << false << 0 << false;
+    }
+    void speichernUnterAufVorhandeneDatei()
+    {
+        QFETCH(bool, dialogOk);
+        QFETCH(int, antwort);
+        QFETCH(bool, ueberschrieben);
+        const QString alt = m_ordner.filePath(QStringLiteral("alt.CDs"));
+        const QString ziel = m_ordner.filePath(QStringLiteral("ziel.CDs"));
+        SchreibeBeispiel(alt);
+        QFile::remove(ziel);
+        QFile z(ziel);
+        QVERIFY(z.open(QIODevice::WriteOnly));
+        z.write("bleibt");
+        z.close();
+        TDateiDialogAttrappe dialoge;
+        if (dialogOk)
+            dialoge.Waehle(ziel);
+        else
+            dialoge.Abbrechen();
+        m_meldungen.Antworte({antwort});
+        THauptfenster f;
+        f.SetzeDateiname(alt);
+        f.Laden();
+        f.SetzeGeaendert(true);
+        f.Befehl(104);
+        QCOMPARE(dialoge.Aufrufe.size(), std::size_t(1));
+        QCOMPARE(dialoge.Aufrufe.front().Titel, QStringLiteral("Speichern"));
+        QCOMPARE(dialoge.Aufrufe.front().Name, QStringLiteral("*.CDs"));
+        QVERIFY(dialoge.Aufrufe.front().Art == TDateiDialogArt::Speichern);
+        if (dialogOk) {
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(m_meldungen.Aufrufe.front().Text,
+                     Text("Die Datei gibt es bereits. Soll sie überschrieben werden?"));
+            QCOMPARE(m_meldungen.Aufrufe.front().Titel, Text("CD Sammlung speichern unter"));
+            QCOMPARE(m_meldungen.Aufrufe.front().Stil, MB_YESNOCANCEL | MB_ICONQUESTION);
+        } else {
+            QVERIFY(m_meldungen.Aufrufe.empty());
+        }
+        QCOMPARE(Inhalt(ziel) == Inhalt(alt), ueberschrieben);
+        if (!ueberschrieben)
+            QCOMPARE(Inhalt(ziel), QByteArray("bleibt"));
+        // Without a new file the old name stays, so "&Speichern" writes there.
+        QCOMPARE(f.Dateiname(), ueberschrieben ? ziel : alt);
+        QCOMPARE(f.Geaendert(), !ueberschrieben);
+        f.SetzeGeaendert(false);
+    }
+
+    void oeffnenAbgebrochen()
+    {
+        const QString pfad = m_ordner.filePath(QStringLiteral("offen.CDs"));
+        SchreibeBeispiel(pfad);
+        TDateiDialogAttrappe dialoge;
+        dialoge.Abbrechen();
+        THauptfenster f;
+        f.SetzeDateiname(pfad);
+        f.Laden();
+        f.Befehl(102);
+        QCOMPARE(dialoge.Aufrufe.front().Titel, QStringLiteral("Laden"));
+        QCOMPARE(dialoge.Aufrufe.front().Name, QStringLiteral("*.CDs"));
+        QCOMPARE(f.Sammlung().Count(), 1);
+        QVERIFY(f.Dateiname().isEmpty());
+        dialoge.Waehle(pfad);
+        f.Befehl(102);
+        QCOMPARE(f.Dateiname(), pfad);
+        QCOMPARE(f.Sammlung().Count(), 1);
+    }
+
+    void gescheitertesSpeichernHaeltFensterOffen()
+    {
+        QDir(m_ordner.path()).mkdir(QStringLiteral("nurlesen"));
+        QString pfad = m_ordner.filePath(QStringLiteral("nurlesen/sammlung.CDs"));
+        SchreibeBeispiel(pfad);
+        QFile::setPermissions(m_ordner.filePath(QStringLiteral("nurlesen")),
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+        if (::access(QFile::encodeName(m_ordner.filePath(QStringLiteral("nurlesen"))).constData(), W_OK) == 0) {
+            // Permissions do not hold for this user (root): a name so long that
+            // no file beside it can be made fails the same way.
+            pfad = m_ordner.filePath(QString(250, QLatin1Char('x')));
+            SchreibeBeispiel(pfad);
+        }
+        const QByteArray vorher = Inhalt(pfad);
+        THauptfenster f;
+        f.SetzeDateiname(pfad);
+        f.Laden();
+        f.SetzeGeaendert(true);
+        f.show();
+        m_meldungen.Antworte({IDYES});
+        QVERIFY(!f.close());
+        QVERIFY(f.isVisible());
+        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(2));
+        QCOMPARE(m_meldungen.Aufrufe.back().Text, Text("Datei kann nicht erstellt werden."));
+        QCOMPARE(m_meldungen.Aufrufe.back().Stil, MB_OK | MB_ICONEXCLAMATION);
+        QVERIFY(f.Geaendert());
+        QCOMPARE(Inhalt(pfad), vorher);
+        QFile::setPermissions(m_ordner.filePath(QStringLiteral("nurlesen")), QFile::ReadOwner | QFile::WriteOwner
+                                  | QFile::ExeOwner);
+        m_meldungen.Antworte({IDNO});
+        QVERIFY(f.close());
+    }
+
+    void seitenlayoutImProfil()
+    {
+        {
+            THauptfenster f;
+            QCOMPARE(f.Seitenlayout(), 139287);
+            f.SetzeSeitenlayout(4711);
+        }
+        THauptfenster f;
+        QCOMPARE(f.Seitenlayout(), 4711);
+        f.SetzeSeitenlayout(139287);
+    }
+
+    void doppelklickSendet304()
+    {
+        if (FindeBefehl(304))
+            QSKIP("304 has its own handler here");
+        static int aufrufe = 0;
+        static const TBefehlsFamilie probe{{304, [](THauptfenster &) { ++aufrufe; }}};
+        THauptfenster f;
+        auto cd = Kassette();
+        f.SetzeAktuelleCD(cd.get());
+        f.Anzeigen();
+        auto *liste = qobject_cast<QListWidget *>(f.Control(112));
+        emit liste->itemDoubleClicked(liste->item(0));
+        QCOMPARE(aufrufe, 1);
+        emit liste->itemClicked(liste->item(0));
+        QCOMPARE(aufrufe, 1);
+        f.SetzeAktuelleCD(nullptr);
+    }
+
+    void sortDialogStartetMitInterpretTitelZahl()
+    {
+        THauptfenster f;
+        TSortKriterien erwartet;
+        erwartet.Paare = {{{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 1}}};
+        MitDialog<TSortDialog>(f, 207, [](TSortDialog &d) {
+            for (int id : {101, 109, 117, 122, 124, 126})
+                QVERIFY(d.Control<QRadioButton>(id)->isChecked());
+            QCOMPARE(d.windowTitle(), Text("CD-Sammlung sortieren"));
+            d.Control<QPushButton>(1)->click();
+        });
+        QVERIFY(f.Sammlung().Kriterien() == erwartet);
+        QVERIFY(f.Geaendert());
+        f.SetzeGeaendert(false);
+    }
+
+    void sortDialog_data()
+    {
+        QTest::addColumn<QList<int>>("knoepfe");
+        QTest::addColumn<QList<int>>("kriterien");
+        QTest::newRow("Titel dreimal")
+            << QList<int>{102, 109, 116, 123, 124, 127} << QList<int>{2, 2, 3, 1, 4, 2, 1, 1, 5, 2, 6, 2, 7, 1};
+        QTest::newRow("Quelle, Interpret, Interpret")
+            << QList<int>{107, 108, 115, 122, 125, 126} << QList<int>{7, 1, 1, 2, 2, 1, 3, 2, 4, 2, 5, 2, 6, 2};
+        QTest::newRow("Restzeit, Bandlänge, Spielzeit")
+            << QList<int>{105, 113, 118, 123, 125, 127} << QList<int>{5, 2, 6, 2, 4, 2, 1, 1, 2, 1, 3, 2, 7, 1};
+    }
+    void sortDialog()
+    {
+        QFETCH(QList<int>, knoepfe);
+        QFETCH(QList<int>, kriterien);
+        THauptfenster f;
+        MitDialog<TSortDialog>(f, 207, [&](TSortDialog &d) {
+            for (int id : knoepfe)
+                d.Control<QRadioButton>(id)->click();
+            d.Control<QPushButton>(1)->click();
+        });
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(int(f.Sammlung().Kriterien().Paare[i].Schluessel), kriterien[2 * i]);
+            QCOMPARE(int(f.Sammlung().Kriterien().Paare[i].Richtung), kriterien[2 * i + 1]);
+        }
+        // The choice stays for the next use; cancel changes nothing.
+        const TSortKriterien gewaehlt = f.Sammlung().Kriterien();
+        f.SetzeGeaendert(false);
+        MitDialog<TSortDialog>(f, 207, [&](TSortDialog &d) {
+            for (int id : knoepfe)
+                QVERIFY(d.Control<QRadioButton>(id)->isChecked());
+            d.Control<QRadioButton>(101)->click();
+            d.Control<QPushButton>(2)->click();
+        });
+        QVERIFY(f.Sammlung().Kriterien() == gewaehlt);
+        QVERIFY(!f.Geaendert());
+        THauptfenster zweites;
+        MitDialog<TSortDialog>(zweites, 207, [&](TSortDialog &d) {
+            QVERIFY(d.Control<QRadioButton>(knoepfe.front())->isChecked());
+            d.reject();
+        });
+    }
+
+    void sortierenOhneAenderungSetztGeaendert()
+    {
+        THauptfenster f;
+        f.SetzeGeaendert(false);
+        MitDialog<TSortDialog>(f, 207, [](TSortDialog &d) { d.Control<QPushButton>(1)->click(); });
+        QVERIFY(f.Geaendert());
+        f.SetzeGeaendert(false);
+    }
+
+    // With VARELTO_DEMO and VARELTO_FOTO set: a picture of the window showing
+    // the demo collection's first cassette, for the documentation.
+    void bildschirmfoto()
+    {
+        const QString demo = qEnvironmentVariable("VARELTO_DEMO");
+        const QString foto = qEnvironmentVariable("VARELTO_FOTO");
+        if (demo.isEmpty() || foto.isEmpty())
+            QSKIP("VARELTO_DEMO and VARELTO_FOTO not set");
+        THauptfenster f;
+        f.SetzeDateiname(demo);
+        f.Laden();
+        for (int i = 0; i < f.Sammlung().Count(); ++i)
+            if (f.Sammlung().At(i)->GetTyp() == 4 && f.Sammlung().At(i)->GetTitelliste().Count() > 0
+                && !f.Sammlung().At(i)->GetKommentar().empty()) {
+                f.SetzeAktuelleCD(f.Sammlung().At(i));
+                break;
+            }
+        QVERIFY(f.AktuelleCD());
+        f.Anzeigen();
+        f.resize(680, 640);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.grab().save(foto));
+    }
+
+private:
+    TMeldungsAttrappe m_meldungen;
+    QTemporaryDir m_ordner;
+};
+
+QTEST_MAIN(TestHauptfenster)
+#include "tst_hauptfenster.moc"

@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "thauptfenster.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varelto"));
+    QApplication::setDesktopFileName(QStringLiteral("varelto"));
+
+    // Qt's own dialogs and buttons in German.
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDeutsch);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    THauptfenster fenster;
+    fenster.show();
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1) {
+        fenster.SetzeDateiname(argumente.at(1));
+        fenster.Laden();
+    }
+    return app.exec();
+}

@@ -1,0 +1,32 @@
+#include "taboutdialog.h"
+
+#include <QIcon>
+
+#include "befehle.h"
+#include "thauptfenster.h"
+#include "ui_ABOUT_DLG.h"
+
+TAboutDialog::TAboutDialog(QWidget *Eltern) : TDialog(Eltern), m_ui(new Ui::ABOUT_DLG)
+{
+    m_ui->setupUi(this);
+    Aufbauen({});
+    const QPixmap symbol = QIcon(QStringLiteral(":/icons/ICON.svg")).pixmap(32, 32);
+    m_ui->symbolLinks->setPixmap(symbol);
+    m_ui->symbolRechts->setPixmap(symbol);
+}
+
+TAboutDialog::~TAboutDialog()
+{
+    delete m_ui;
+}
+
+namespace {
+
+void UeberVarelto(THauptfenster &F)
+{
+    TAboutDialog(&F).Ausfuehren();
+}
+
+const TBefehlsFamilie InfoBefehle{{401, &UeberVarelto}};
+
+} // namespace

@@ -1,0 +1,327 @@
+#include "thauptfenster.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSessionManager>
+#include <cmath>
+#include <limits>
+
+#include "ansitext.h"
+#include "befehle.h"
+#include "dateidialog.h"
+#include "medienart.h"
+#include "meldung.h"
+#include "profil.h"
+#include "sammlungsdatei.h"
+#include "tbitmapknopf.h"
+#include "tstreamable.h"
+#include "ui_VARELTO.h"
+#include "zahltext.h"
+#include "zeit.h"
+
+const TLeistenKnopf LeistenKnoepfe[10] = {
+    {242, 102}, {243, 103}, {244, 201}, {245, 202}, {246, 204},
+    {247, 301}, {248, 302}, {250, 105}, {252, 206}, {251, 205},
+};
+
+namespace {
+
+constexpr const char *Abschnitt = "Varelto";
+constexpr const char *SchluesselSeitenlayout = "Seitenlayout";
+constexpr std::int32_t StandardSeitenlayout = 139287;
+constexpr int TrennStrich = 0;
+
+struct TMenuePunkt
+{
+    int Id; // 0: separator
+    const char *Text;
+};
+
+struct TMenue
+{
+    const char *Titel;
+    std::vector<TMenuePunkt> Punkte;
+};
+
+// "HAUPTMENUE"
+const std::vector<TMenue> &Hauptmenue()
+{
+    static const std::vector<TMenue> menue = {
+        {"&Datei",
+         {{101, "&Neu"},
+          {102, "&Öffnen..."},
+          {103, "&Speichern"},
+          {104, "Speichern &unter..."},
+          {109, "&Export..."},
+          {TrennStrich, nullptr},
+          {105, "&Drucken (Liste der CDs) ..."},
+          {106, "Seiten&layout..."},
+          {107, "Drucker&installation..."},
+          {TrennStrich, nullptr},
+          {108, "&Beenden"}}},
+        {"&CDs",
+         {{201, "&Auswählen"},
+          {202, "&Hinzufügen"},
+          {203, "&Löschen"},
+          {204, "&Suchen"},
+          {208, "Ä&ndern"},
+          {TrennStrich, nullptr},
+          {209, "&Bild anzeigen"},
+          {210, "B&ild bearbeiten"},
+          {TrennStrich, nullptr},
+          {205, "&Titelliste drucken..."},
+          {206, "&Cover drucken"},
+          {TrennStrich, nullptr},
+          {207, "C&D-Liste sortieren..."}}},
+        {"&Titel",
+         {{301, "&Suchen"}, {302, "&Hinzufügen"}, {303, "&Löschen"}, {304, "&Anzeigen"}, {305, "Ä&ndern"}}},
+        {"&Info", {{401, "&Über Varelto..."}}},
+    };
+    return menue;
+}
+
+QString Text(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+// The first characters of a Windows-1252 text, for a control of that width.
+QString Gekuerzt(const std::string &Ansi, std::size_t Laenge)
+{
+    return AnsiInQString(Ansi.substr(0, Laenge));
+}
+
+QString Zahl(double Wert)
+{
+    return AnsiInQString(ZahlInString(Wert, 0, 0));
+}
+
+std::string DateiPfad(const QString &Name)
+{
+    return QFile::encodeName(Name).toStdString();
+}
+
+// The value text of the profile as a number, cut to 32 bits.
+std::int32_t AlsGanzzahl(const QString &Text)
+{
+    const double wert = StringInZahl(RemoveSpaces(Text.toLatin1().toStdString()));
+    if (!std::isfinite(wert))
+        return StandardSeitenlayout;
+    const double ganz = std::trunc(wert);
+    if (ganz >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (ganz <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(ganz);
+}
+
+} // namespace
+
+THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui::VARELTO)
+{
+    Q_INIT_RESOURCE(varelto);
+    auto *flaeche = new QWidget(this);
+    m_ui->setupUi(flaeche);
+    setCentralWidget(flaeche);
+    setWindowTitle(flaeche->windowTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/ICON.svg")));
+    auto *kommentar = m_ui->id111;
+    kommentar->setReadOnly(true);
+    connect(m_ui->id112, &QListWidget::itemDoubleClicked, this, [this] { Befehl(304); });
+
+    RegisterTypes();
+    m_sammlung = std::make_unique<TCDSammlung>(1, 1);
+    const QString vorgabe = Zahl(StandardSeitenlayout);
+    m_seitenlayout = AlsGanzzahl(
+        GetPrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), vorgabe).left(99));
+
+    BaueMenue();
+    BindeKnoepfe();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &THauptfenster::SitzungEndet);
+    Anzeigen();
+}
+
+THauptfenster::~THauptfenster()
+{
+    WritePrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), Zahl(m_seitenlayout));
+    delete m_ui;
+}
+
+void THauptfenster::BaueMenue()
+{
+    for (const TMenue &m : Hauptmenue()) {
+        QMenu *menue = menuBar()->addMenu(Text(m.Titel));
+        for (const TMenuePunkt &p : m.Punkte) {
+            if (p.Id == TrennStrich) {
+                menue->addSeparator();
+                continue;
+            }
+            QAction *aktion = menue->addAction(Text(p.Text));
+            aktion->setData(p.Id);
+            aktion->setEnabled(FindeBefehl(p.Id) != nullptr);
+            connect(aktion, &QAction::triggered, this, [this, id = p.Id] { Befehl(id); });
+            m_aktionen[p.Id] = aktion;
+        }
+    }
+}
+
+void THauptfenster::BindeKnoepfe()
+{
+    for (const TLeistenKnopf &k : LeistenKnoepfe) {
+        auto *knopf = qobject_cast<QAbstractButton *>(Control(k.Id));
+        if (!knopf)
+            continue;
+        knopf->setEnabled(FindeBefehl(k.Befehl) != nullptr);
+        if (QAction *a = Aktion(k.Befehl))
+            knopf->setToolTip(a->text().remove(QLatin1Char('&')));
+        connect(knopf, &QAbstractButton::clicked, this, [this, befehl = k.Befehl] { Befehl(befehl); });
+    }
+}
+
+QAction *THauptfenster::Aktion(int Id) const
+{
+    const auto it = m_aktionen.find(Id);
+    return it == m_aktionen.end() ? nullptr : it->second;
+}
+
+QWidget *THauptfenster::Control(int Id) const
+{
+    return centralWidget()->findChild<QWidget *>(QStringLiteral("id%1").arg(Id));
+}
+
+void THauptfenster::Befehl(int Id)
+{
+    if (const TBefehl *befehl = FindeBefehl(Id))
+        (*befehl)(*this);
+}
+
+void THauptfenster::SetzeSammlung(std::unique_ptr<TCDSammlung> Neu)
+{
+    m_aktuelleCD = nullptr;
+    m_sammlung = std::move(Neu);
+}
+
+void THauptfenster::Anzeigen()
+{
+    QLabel *felder[10] = {m_ui->id101, m_ui->id102, m_ui->id103, m_ui->id104, m_ui->id105,
+                          m_ui->id106, m_ui->id107, m_ui->id108, m_ui->id109, m_ui->id110};
+    m_ui->id112->clear();
+    const TCD *cd = m_aktuelleCD;
+    if (!cd) {
+        felder[0]->setText(Text("keine CD gewählt."));
+        for (int i = 1; i < 10; ++i)
+            felder[i]->clear();
+        m_ui->id111->clear();
+        return;
+    }
+    constexpr std::size_t Breite = 65;
+    const QString texte[10] = {
+        Gekuerzt(cd->GetCDTitel(), Breite),
+        Gekuerzt(cd->GetCDInterpret(), Breite),
+        cd->GetGemischt() ? Text("Mehrere Interpreten auf der Platte gemischt.")
+                          : Text("Nur ein Interpret für die ganze Platte."),
+        Gekuerzt(MedienartKurztext(cd->GetTyp()), Breite),
+        Gekuerzt(RauschKurztext(cd->GetNoiseRed()), Breite),
+        Zahl(cd->GetCDZahl()),
+        Gekuerzt(cd->GetQuelle(), Breite),
+        AnsiInQString(ZeitInString(cd->GetBandlaenge())),
+        AnsiInQString(ZeitInString(cd->GetSpieldauer())),
+        AnsiInQString(ZeitInString(cd->GetRestzeit())),
+    };
+    for (int i = 0; i < 10; ++i)
+        felder[i]->setText(texte[i]);
+    m_ui->id111->setPlainText(Gekuerzt(cd->GetKommentar(), 5000));
+    const TLiedListe &titel = cd->GetTitelliste();
+    for (int i = 0; i < titel.Count(); ++i) {
+        const TLied *lied = titel.At(i);
+        m_ui->id112->addItem(Gekuerzt(lied->GetLiedTitel() + " // " + lied->GetLiedInterpret(), 140));
+    }
+}
+
+void THauptfenster::Laden()
+{
+    const TLadeErgebnis ergebnis = LadeSammlung(DateiPfad(m_dateiname), m_sammlung);
+    if (ergebnis != TLadeErgebnis::Ok)
+        MessageBox(this, AnsiInQString(Meldung(ergebnis)), AnsiInQString(DateiFehlerTitel),
+                   MB_OK | MB_ICONEXCLAMATION);
+    if (ergebnis == TLadeErgebnis::NichtLesbar)
+        return;
+    if (ergebnis == TLadeErgebnis::Lesefehler) {
+        // Go on with a new empty collection, as "&Neu" does.
+        m_sammlung = std::make_unique<TCDSammlung>(1, 1);
+        m_dateiname.clear();
+    }
+    m_aktuelleCD = nullptr;
+    m_geaendert = false;
+    Anzeigen();
+}
+
+bool THauptfenster::Speichern()
+{
+    if (m_dateiname.isEmpty())
+        return SpeichernUnter();
+    const TSpeicherErgebnis ergebnis = SpeichereSammlung(DateiPfad(m_dateiname), *m_sammlung);
+    if (ergebnis != TSpeicherErgebnis::Ok) {
+        MessageBox(this, AnsiInQString(Meldung(ergebnis)), AnsiInQString(DateiFehlerTitel),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_geaendert = false;
+    return true;
+}
+
+bool THauptfenster::SpeichernUnter()
+{
+    // The dialog works on its own buffer: a cancel or a refusal must not
+    // leave the pattern or the declined path as the file name.
+    QString name = QStringLiteral("*.CDs");
+    if (DateiDialog(this, TDateiDialogArt::Speichern, name) != IDOK)
+        return false;
+    if (QFileInfo::exists(name)
+        && MessageBox(this, Text("Die Datei gibt es bereits. Soll sie überschrieben werden?"),
+                      Text("CD Sammlung speichern unter"), MB_YESNOCANCEL | MB_ICONQUESTION)
+            != IDYES)
+        return false;
+    m_dateiname = name;
+    return Speichern();
+}
+
+bool THauptfenster::CanClose()
+{
+    if (!m_geaendert)
+        return true;
+    switch (MessageBox(this, Text("Sollen die Änderungen vorher gesichert werden?"), Text("Speichern?"),
+                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        // A save that failed or was cancelled keeps the window and its changes.
+        return Speichern();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void THauptfenster::closeEvent(QCloseEvent *Ereignis)
+{
+    if (CanClose())
+        Ereignis->accept();
+    else
+        Ereignis->ignore();
+}
+
+void THauptfenster::SitzungEndet(QSessionManager &Sitzung)
+{
+    if (!Sitzung.allowsInteraction())
+        return;
+    if (!CanClose())
+        Sitzung.cancel();
+    Sitzung.release();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The main window: holds the open collection, its file name, the modified
+// flag and the current medium, shows that medium and dispatches every menu
+// command and toolbar button through the command table (befehle.h).
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "tcdsammlung.h"
+
+class QAction;
+class QSessionManager;
+namespace Ui {
+class VARELTO;
+}
+
+class THauptfenster final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit THauptfenster(QWidget *Eltern = nullptr);
+    ~THauptfenster() override;
+
+    TCDSammlung &Sammlung() { return *m_sammlung; }
+    // Replaces the collection; the current medium is cleared.
+    void SetzeSammlung(std::unique_ptr<TCDSammlung> Neu);
+    TCD *AktuelleCD() const { return m_aktuelleCD; }
+    void SetzeAktuelleCD(TCD *CD) { m_aktuelleCD = CD; }
+    bool Geaendert() const { return m_geaendert; }
+    void SetzeGeaendert(bool Wert) { m_geaendert = Wert; }
+    const QString &Dateiname() const { return m_dateiname; }
+    void SetzeDateiname(const QString &Name) { m_dateiname = Name; }
+    std::int32_t Seitenlayout() const { return m_seitenlayout; }
+    void SetzeSeitenlayout(std::int32_t Wert) { m_seitenlayout = Wert; }
+
+    // Refreshes every control from the current medium.
+    void Anzeigen();
+    // Reads the file Dateiname into a new collection.
+    void Laden();
+    // Writes to Dateiname (asks for a name when there is none); true when written.
+    bool Speichern();
+    // Asks for a file name and writes there; true when written. A cancel or a
+    // declined overwrite leaves the file name as it was.
+    bool SpeichernUnter();
+    // The close question; true when the window may close.
+    bool CanClose();
+
+    // Runs a command of the menu or the toolbar, if it has a handler.
+    void Befehl(int Id);
+    QAction *Aktion(int Id) const;
+    // A control of the window's layout by its id (101..112, 242..252).
+    QWidget *Control(int Id) const;
+
+protected:
+    void closeEvent(QCloseEvent *Ereignis) override;
+
+private:
+    void BaueMenue();
+    void BindeKnoepfe();
+    void SitzungEndet(QSessionManager &Sitzung);
+
+    Ui::VARELTO *m_ui;
+    std::unique_ptr<TCDSammlung> m_sammlung;
+    bool m_geaendert = false;
+    QString m_dateiname;
+    TCD *m_aktuelleCD = nullptr;
+    std::int32_t m_seitenlayout = 0;
+    std::map<int, QAction *> m_aktionen;
+};
+
+// The ids of the toolbar buttons, left to right, and the command each sends.
+struct TLeistenKnopf
+{
+    int Id;
+    int Befehl;
+};
+extern const TLeistenKnopf LeistenKnoepfe[10];
