@@ -1,110 +1,20 @@
 // The export command driven through its dialogs, the file dialog double and
 // the message double, as a user would run it.
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <deque>
-#include <functional>
 
+#include "bediener.h"
 #include "beispielsammlung.h"
 #include "exportbefehl.h"
 #include "tdateidialogattrappe.h"
-#include "tdialog.h"
 #include "tmeldungsattrappe.h"
 
+using namespace bedienung;
+
 namespace {
-
-using TSchritt = std::function<void(TDialog &)>;
-
-// Answers each modal dialog that opens with the next step; a dialog without
-// a step left is cancelled, so a wrong run ends instead of hanging.
-class TBediener
-{
-public:
-    TBediener(std::initializer_list<TSchritt> Schritte) : TBediener(QList<TSchritt>(Schritte)) {}
-    explicit TBediener(const QList<TSchritt> &Schritte) : m_schritte(Schritte.begin(), Schritte.end())
-    {
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, [this] { Pruefe(); });
-        m_takt.start();
-    }
-
-    QStringList Titel; // of every dialog, in order
-    int Ueberzaehlig = 0;
-
-private:
-    void Pruefe()
-    {
-        auto *d = qobject_cast<TDialog *>(QApplication::activeModalWidget());
-        if (!d || d == m_letzter)
-            return;
-        m_letzter = d;
-        Titel << d->windowTitle();
-        if (m_schritte.empty()) {
-            ++Ueberzaehlig;
-            d->Beende(2);
-            return;
-        }
-        const TSchritt schritt = m_schritte.front();
-        m_schritte.pop_front();
-        schritt(*d);
-    }
-
-    std::deque<TSchritt> m_schritte;
-    QPointer<TDialog> m_letzter;
-    QTimer m_takt;
-};
-
-void Druecke(TDialog &D, int Id)
-{
-    D.Control<QAbstractButton>(Id)->click();
-}
-
-TSchritt Ok()
-{
-    return [](TDialog &d) { Druecke(d, 1); };
-}
-TSchritt Abbruch()
-{
-    return [](TDialog &d) { Druecke(d, 2); };
-}
-// EXPORT_FORMAT: 101 ASCII, 102 dBase.
-TSchritt Format(int Id)
-{
-    return [Id](TDialog &d) {
-        Druecke(d, Id);
-        Druecke(d, 1);
-    };
-}
-// EXPORT_FELD: only these boxes stay checked.
-TSchritt NurFelder(QList<int> Ids)
-{
-    return [Ids](TDialog &d) {
-        for (int id = 101; id <= 115; ++id)
-            d.Control<QCheckBox>(id)->setChecked(Ids.contains(id));
-        Druecke(d, 1);
-    };
-}
-// EXPORT_ZEICHEN: types both texts anew.
-TSchritt Zeichen(const QString &Umrandung, const QString &Trenner)
-{
-    return [=](TDialog &d) {
-        for (auto [id, text] : {std::pair{101, Umrandung}, std::pair{102, Trenner}}) {
-            auto *feld = d.Control<QLineEdit>(id);
-            feld->clear();
-            QTest::keyClicks(feld, text);
-        }
-        Druecke(d, 1);
-    };
-}
 
 QByteArray Inhalt(const QString &Pfad)
 {
@@ -119,8 +29,6 @@ const QString Misserfolg = QStringLiteral("Die Sammlung konnte nicht erfolgreich
 const QString Frage = QStringLiteral("Die Datei gibt es bereits. Soll sie überschrieben werden?");
 
 } // namespace
-
-Q_DECLARE_METATYPE(TSchritt)
 
 class TstExportBefehl : public QObject
 {
