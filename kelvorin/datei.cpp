@@ -72,41 +72,16 @@ LeseDatei::~LeseDatei()
 
 long LeseDatei::Lies(void *Ziel, std::size_t Anzahl)
 {
-    char *p = static_cast<char *>(Ziel);
-    std::size_t gelesen = 0;
-    while (gelesen < Anzahl) {
-        const ssize_t n = ::read(m_fd, p + gelesen, Anzahl - gelesen);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            m_letzterFehler = errno;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        gelesen += static_cast<std::size_t>(n);
-    }
-    return static_cast<long>(gelesen);
+    return Wiederhole(Ziel, Anzahl, [this](char *p, std::size_t n, std::size_t) {
+        return ::read(m_fd, p, n);
+    });
 }
 
 long LeseDatei::LiesAb(long long Position, void *Ziel, std::size_t Anzahl)
 {
-    char *p = static_cast<char *>(Ziel);
-    std::size_t gelesen = 0;
-    while (gelesen < Anzahl) {
-        const ssize_t n = ::pread(m_fd, p + gelesen, Anzahl - gelesen,
-                                  static_cast<off_t>(Position + static_cast<long long>(gelesen)));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            m_letzterFehler = errno;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        gelesen += static_cast<std::size_t>(n);
-    }
-    return static_cast<long>(gelesen);
+    return Wiederhole(Ziel, Anzahl, [this, Position](char *p, std::size_t n, std::size_t gelesen) {
+        return ::pread(m_fd, p, n, static_cast<off_t>(Position + static_cast<long long>(gelesen)));
+    });
 }
 
 bool LeseDatei::Gehe(long long Position)

@@ -3,6 +3,7 @@
 
 #include "kelvorin.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <string_view>
 
@@ -35,6 +36,27 @@ public:
     int LetzterFehler() const { return m_letzterFehler; }
 
 private:
+    // Reads until Anzahl bytes, the end of the file or an error.
+    template<typename Lesen>
+    long Wiederhole(void *Ziel, std::size_t Anzahl, Lesen lesen)
+    {
+        char *p = static_cast<char *>(Ziel);
+        std::size_t gelesen = 0;
+        while (gelesen < Anzahl) {
+            const auto n = lesen(p + gelesen, Anzahl - gelesen, gelesen);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                m_letzterFehler = errno;
+                return -1;
+            }
+            if (n == 0)
+                break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        return static_cast<long>(gelesen);
+    }
+
     int m_fd = -1;
     int m_fehler = 0;
     int m_letzterFehler = 0;

@@ -114,6 +114,22 @@ std::int16_t WertEintrag(TDatei &TmpF, const TFeldNamen &Feld, std::string_view 
     }
 }
 
+// Reads the 32-byte header of an open file and hands back its
+// header length; 0, errno, or kv_Dateiformat below the smallest sound length.
+std::int16_t LiesKopfLaenge(LeseDatei &Datei, unsigned &KopfBytes)
+{
+    if (Datei.Fehler())
+        return static_cast<std::int16_t>(Datei.Fehler());
+    unsigned char kopf[KopfLaenge];
+    const long n = Datei.Lies(kopf, sizeof kopf);
+    if (n < 0)
+        return static_cast<std::int16_t>(Datei.LetzterFehler());
+    if (n < static_cast<long>(sizeof kopf))
+        return kv_Dateiformat;
+    KopfBytes = kopf[8] | (kopf[9] << 8u);
+    return KopfBytes < KopfLaenge + 1 ? std::int16_t{kv_Dateiformat} : std::int16_t{kv_Ok};
+}
+
 } // namespace
 
 namespace kelvorin {
@@ -290,17 +306,11 @@ int16_t DB_READFELDNAMEN(const char *AFileName, PFeldNamen *FeldNamen, uint16_t 
     std::size_t bereichLaenge = 0;
     {
         LeseDatei datei(AFileName);
-        if (datei.Fehler())
-            return static_cast<int16_t>(datei.Fehler());
-        unsigned char kopf[KopfLaenge];
-        const long n = datei.Lies(kopf, sizeof kopf);
-        if (n < 0)
-            return static_cast<int16_t>(datei.LetzterFehler());
-        if (n < static_cast<long>(sizeof kopf))
-            return kv_Dateiformat;
-        const unsigned h = kopf[8] | (kopf[9] << 8u);
-        // A foreign header must leave room for the terminator and fit the area.
-        if (h < KopfLaenge + 1 || h - (KopfLaenge + 1) > BeschreibungsBereich)
+        unsigned h = 0;
+        if (const std::int16_t fehler = LiesKopfLaenge(datei, h))
+            return fehler;
+        // A foreign header's descriptors must fit the area.
+        if (h - (KopfLaenge + 1) > BeschreibungsBereich)
             return kv_Dateiformat;
         bereichLaenge = h - (KopfLaenge + 1);
         bereich = std::make_unique<char[]>(BeschreibungsBereich);
@@ -340,15 +350,9 @@ int16_t DB_READDATEIINHALT(TDatei *TmpF, const char *AFileName, const TFeldNamen
     if (!TmpF)
         return EFAULT;
     LeseDatei datei(AFileName);
-    if (datei.Fehler())
-        return static_cast<int16_t>(datei.Fehler());
-    unsigned char kopf[KopfLaenge];
-    const long n = datei.Lies(kopf, sizeof kopf);
-    if (n < 0)
-        return static_cast<int16_t>(datei.LetzterFehler());
-    const unsigned h = n == static_cast<long>(sizeof kopf) ? kopf[8] | (kopf[9] << 8u) : 0;
-    if (h < KopfLaenge + 1)
-        return kv_Dateiformat;
+    unsigned h = 0;
+    if (const std::int16_t fehler = LiesKopfLaenge(datei, h))
+        return fehler;
     if (!datei.Gehe(h))
         return static_cast<int16_t>(datei.LetzterFehler());
     if (const int fehler = ErzeugeWertdatei(*TmpF))

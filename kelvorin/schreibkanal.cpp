@@ -43,7 +43,8 @@ bool Buf_WriteString(TDatei &F, std::string_view Text)
     }
     if (Buf_Pos + Text.size() > BufferSize)
         ok = Buf_Flush(F) && ok;
-    std::memcpy(Buffer + Buf_Pos, Text.data(), Text.size());
+    if (!Text.empty())
+        std::memcpy(Buffer + Buf_Pos, Text.data(), Text.size());
     Buf_Pos = static_cast<std::uint16_t>(Buf_Pos + Text.size());
     return ok;
 }
