@@ -12,6 +12,7 @@ int BefehlZeige(const std::vector<std::string> &);
 int BefehlSpeichern(const std::vector<std::string> &);
 int BefehlCDHinzufuegen(const std::vector<std::string> &);
 int BefehlTitelHinzufuegen(const std::vector<std::string> &);
+int BefehlExport(const std::vector<std::string> &);
 
 const std::vector<TCliBefehl> &CliBefehle()
 {
@@ -28,6 +29,8 @@ const std::vector<TCliBefehl> &CliBefehle()
          "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
          "[--kommentar K]",
          BefehlTitelHinzufuegen},
+        {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]",
+         BefehlExport},
     };
     return befehle;
 }
