@@ -13,6 +13,7 @@ int BefehlSpeichern(const std::vector<std::string> &);
 int BefehlCDHinzufuegen(const std::vector<std::string> &);
 int BefehlTitelHinzufuegen(const std::vector<std::string> &);
 int BefehlSuchen(const std::vector<std::string> &);
+int BefehlExport(const std::vector<std::string> &);
 
 const std::vector<TCliBefehl> &CliBefehle()
 {
@@ -32,6 +33,8 @@ const std::vector<TCliBefehl> &CliBefehle()
         {"suchen",
          "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
          BefehlSuchen},
+        {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]",
+         BefehlExport},
     };
     return befehle;
 }

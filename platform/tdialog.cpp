@@ -102,10 +102,14 @@ QString FeldText(const QWidget *Feld)
 
 TDialog::TDialog(QWidget *Eltern) : QDialog(Eltern)
 {
-    connect(qApp, &QApplication::focusChanged, this, &TDialog::FokusGewechselt);
+    m_fokusVerbindung = connect(qApp, &QApplication::focusChanged, this, &TDialog::FokusGewechselt);
 }
 
-TDialog::~TDialog() = default;
+TDialog::~TDialog()
+{
+    // QWidget's destructor moves the focus on; by then this is no TDialog.
+    disconnect(m_fokusVerbindung);
+}
 
 int TDialog::IdVon(const QObject *Steuerelement)
 {

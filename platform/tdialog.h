@@ -104,6 +104,7 @@ private:
     std::vector<Pruefung> m_pruefungen;
     std::set<int> m_pruefend{1, 255};
     bool m_hinweisOffen = false;
+    QMetaObject::Connection m_fokusVerbindung;
 };
 
 // Text of a multi-line or single-line entry field.

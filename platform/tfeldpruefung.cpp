@@ -3,37 +3,24 @@
 #include "ansitext.h"
 #include "meldung.h"
 
-bool TZeitPruefung::IsValidInput(const QString &Text) const
+template<class V>
+bool TValidatorPruefung<V>::Pruefe(const QString &Text, bool (V::*Probe)(std::string_view) const) const
 {
+    // A text Windows-1252 cannot hold fails every check.
     const auto ansi = QStringInAnsi(Text);
-    return ansi && m_validator.IsValidInput(*ansi);
+    return ansi && (m_validator.*Probe)(*ansi);
 }
 
-bool TZeitPruefung::IsValid(const QString &Text) const
-{
-    const auto ansi = QStringInAnsi(Text);
-    return ansi && m_validator.IsValid(*ansi);
-}
+template class TValidatorPruefung<TZeitValidator>;
+template class TValidatorPruefung<TZahlValidator>;
 
 void TZeitPruefung::Error(QWidget *Dialog) const
 {
-    MessageBox(Dialog, AnsiInQString(m_validator.FehlerText()), AnsiInQString(ZeitFehlerTitel), MB_OK | MB_ICONHAND);
-}
-
-bool TZahlPruefung::IsValidInput(const QString &Text) const
-{
-    const auto ansi = QStringInAnsi(Text);
-    return ansi && m_validator.IsValidInput(*ansi);
-}
-
-bool TZahlPruefung::IsValid(const QString &Text) const
-{
-    const auto ansi = QStringInAnsi(Text);
-    return ansi && m_validator.IsValid(*ansi);
+    MessageBox(Dialog, AnsiInQString(Validator().FehlerText()), AnsiInQString(ZeitFehlerTitel), MB_OK | MB_ICONHAND);
 }
 
 void TZahlPruefung::Error(QWidget *) const
 {
-    MessageBox(nullptr, AnsiInQString(m_validator.FehlerText()), AnsiInQString(ZahlFehlerTitel),
+    MessageBox(nullptr, AnsiInQString(Validator().FehlerText()), AnsiInQString(ZahlFehlerTitel),
                MB_OK | MB_ICONEXCLAMATION);
 }

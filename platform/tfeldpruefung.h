@@ -23,28 +23,37 @@ public:
     virtual void Error(QWidget *Dialog) const = 0;
 };
 
-// "min:sec" between two bounds; message over the dialog, MB_OK | MB_ICONHAND.
-class TZeitPruefung final : public TFeldPruefung
+// One of the model's validators behind the interface; the texts reach it in
+// Windows-1252.
+template<class V>
+class TValidatorPruefung : public TFeldPruefung
 {
 public:
-    TZeitPruefung(std::string_view Min, std::string_view Max) : m_validator(Min, Max) {}
-    bool IsValidInput(const QString &Text) const override;
-    bool IsValid(const QString &Text) const override;
-    void Error(QWidget *Dialog) const override;
+    bool IsValidInput(const QString &Text) const override { return Pruefe(Text, &V::IsValidInput); }
+    bool IsValid(const QString &Text) const override { return Pruefe(Text, &V::IsValid); }
+
+protected:
+    template<class... A>
+    explicit TValidatorPruefung(A... Grenzen) : m_validator(Grenzen...) {}
+    const V &Validator() const { return m_validator; }
 
 private:
-    TZeitValidator m_validator;
+    bool Pruefe(const QString &Text, bool (V::*Probe)(std::string_view) const) const;
+    V m_validator;
+};
+
+// "min:sec" between two bounds; message over the dialog, MB_OK | MB_ICONHAND.
+class TZeitPruefung final : public TValidatorPruefung<TZeitValidator>
+{
+public:
+    TZeitPruefung(std::string_view Min, std::string_view Max) : TValidatorPruefung(Min, Max) {}
+    void Error(QWidget *Dialog) const override;
 };
 
 // Whole number between two bounds; message without owner, MB_OK | MB_ICONEXCLAMATION.
-class TZahlPruefung final : public TFeldPruefung
+class TZahlPruefung final : public TValidatorPruefung<TZahlValidator>
 {
 public:
-    TZahlPruefung(std::int32_t Min, std::int32_t Max) : m_validator(Min, Max) {}
-    bool IsValidInput(const QString &Text) const override;
-    bool IsValid(const QString &Text) const override;
+    TZahlPruefung(std::int32_t Min, std::int32_t Max) : TValidatorPruefung(Min, Max) {}
     void Error(QWidget *Dialog) const override;
-
-private:
-    TZahlValidator m_validator;
 };

@@ -144,12 +144,13 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
 
     BaueMenue();
     BindeKnoepfe();
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &THauptfenster::SitzungEndet);
+    m_sitzungsVerbindung = connect(qApp, &QGuiApplication::commitDataRequest, this, &THauptfenster::SitzungEndet);
     Anzeigen();
 }
 
 THauptfenster::~THauptfenster()
 {
+    disconnect(m_sitzungsVerbindung);
     WritePrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), Zahl(m_seitenlayout));
     delete m_ui;
 }

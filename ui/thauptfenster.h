@@ -69,6 +69,7 @@ private:
     TCD *m_aktuelleCD = nullptr;
     std::int32_t m_seitenlayout = 0;
     std::map<int, QAction *> m_aktionen;
+    QMetaObject::Connection m_sitzungsVerbindung;
 };
 
 // The ids of the toolbar buttons, left to right, and the command each sends.

@@ -1,0 +1,179 @@
+#include "kelvorin.h"
+
+#include "datei.h"
+#include "oemzeichen.h"
+#include "schreibkanal.h"
+#include "wertdatei.h"
+#include "zahltext.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace kelvorin;
+
+namespace {
+
+constexpr std::size_t ArbeitsBereich = 10000;
+constexpr std::size_t Fenster = 10000;
+constexpr std::size_t StueckLaenge = 255;
+
+std::string DatenZeichen = "\"";
+std::string Trennzeichen = ", ";
+
+std::string Kurztext(const char *Text)
+{
+    return Text ? std::string(Text, strnlen(Text, KurzTextLaenge)) : std::string();
+}
+
+// Reads the file ahead of the current position, one window at a time.
+class FensterLeser final
+{
+public:
+    explicit FensterLeser(LeseDatei &Datei) : m_datei(Datei), m_puffer(2 * Fenster) {}
+
+    // The bytes from Position on, at most Fenster of them; false on a read error.
+    bool Sicht(long long Position, std::string_view &Bytes)
+    {
+        if (Position < m_anfang || Position + static_cast<long long>(Fenster) > m_anfang + m_laenge) {
+            if (!(m_ende && Position >= m_anfang && Position <= m_anfang + m_laenge)) {
+                const long n = m_datei.LiesAb(Position, m_puffer.data(), m_puffer.size());
+                if (n < 0)
+                    return false;
+                m_anfang = Position;
+                m_laenge = n;
+                m_ende = static_cast<std::size_t>(n) < m_puffer.size();
+            }
+        }
+        const auto ab = static_cast<std::size_t>(Position - m_anfang);
+        const auto rest = static_cast<std::size_t>(m_laenge) - ab;
+        Bytes = std::string_view(m_puffer.data() + ab, std::min(rest, Fenster));
+        return true;
+    }
+
+private:
+    LeseDatei &m_datei;
+    std::vector<char> m_puffer;
+    long long m_anfang = 0;
+    long long m_laenge = 0;
+    bool m_ende = false;
+};
+
+} // namespace
+
+int16_t ASC_CREATEFILE(TDatei *F, const char *FileName)
+{
+    return KanalOeffnen(F, FileName);
+}
+
+void ASC_SETTRENNZEICHEN(const char *ATrennzeichen)
+{
+    Trennzeichen = Kurztext(ATrennzeichen);
+}
+
+void ASC_SETDATENZEICHEN(const char *ADatenzeichen)
+{
+    DatenZeichen = Kurztext(ADatenzeichen);
+}
+
+int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
+{
+    if (!KanalInUse() || !F)
+        return kv_Kanalzustand;
+    const std::size_t n = Data ? strnlen(Data, ArbeitsBereich) : 0;
+    std::string arbeit(n, '\0');
+    AnsiInOem(Data, arbeit.data(), n);
+
+    Kette kette(*F);
+    kette.Text(DatenZeichen);
+    for (std::size_t ab = 0; ab < n; ab += StueckLaenge)
+        kette.Text(std::string_view(arbeit).substr(ab, StueckLaenge));
+    kette.Text(DatenZeichen + Trennzeichen);
+    return kette.Ergebnis();
+}
+
+int16_t ASC_SATZENDE(TDatei *F)
+{
+    if (!KanalInUse() || !F)
+        return kv_Kanalzustand;
+    return Buf_WriteLine(*F, {}) ? kv_Ok : kv_Schreibfehler;
+}
+
+int16_t ASC_CLOSEFILE(TDatei *F)
+{
+    if (!KanalInUse())
+        return kv_Kanalzustand;
+    const bool ok = F && Buf_Flush(*F);
+    return KanalSchliessen(F, !ok);
+}
+
+int16_t ASC_READDATEIINHALT(TDatei *TmpF, const char *AFileName, uint16_t ACounter)
+{
+    if (!TmpF)
+        return EFAULT;
+    LeseDatei datei(AFileName);
+    if (datei.Fehler())
+        return static_cast<int16_t>(datei.Fehler());
+    if (const int fehler = ErzeugeWertdatei(*TmpF))
+        return static_cast<int16_t>(fehler);
+
+    const std::string_view d = DatenZeichen;
+    const std::string_view t = Trennzeichen;
+    FensterLeser leser(datei);
+    const long long groesse = datei.Groesse();
+    long long pos = 0;
+    std::uint16_t spalte = 0;
+    std::int16_t ergebnis = kv_Ok;
+    std::string_view sicht;
+    while (pos < groesse && ergebnis == kv_Ok) {
+        const long long anfang = pos;
+        pos = std::min(pos + static_cast<long long>(d.size()), groesse);
+        if (!leser.Sicht(pos, sicht)) {
+            ergebnis = static_cast<int16_t>(datei.LetzterFehler());
+            break;
+        }
+        std::size_t k = 0;
+        std::size_t weiter = 0;
+        if (!d.empty()) {
+            // Without its closing text the field runs to the end of the window.
+            k = sicht.find(d);
+            if (k == std::string_view::npos)
+                k = weiter = sicht.size();
+            else
+                weiter = k + d.size();
+        } else {
+            // No enclosing text: the field ends at the separator or the line end.
+            k = t.empty() ? std::string_view::npos : sicht.find(t);
+            k = std::min(k, sicht.find("\r\n"));
+            k = weiter = std::min(k, sicht.size());
+        }
+        ergebnis = TextEintrag(*TmpF, static_cast<std::uint8_t>(spalte), db_Char, sicht.substr(0, k));
+        pos += static_cast<long long>(weiter);
+
+        if (!t.empty() && pos < groesse) {
+            if (!leser.Sicht(pos, sicht)) {
+                ergebnis = static_cast<int16_t>(datei.LetzterFehler());
+                break;
+            }
+            const std::size_t s = sicht.find(t);
+            if (s != std::string_view::npos)
+                pos += static_cast<long long>(s + t.size());
+        }
+        if (pos < groesse) {
+            if (!leser.Sicht(pos, sicht)) {
+                ergebnis = static_cast<int16_t>(datei.LetzterFehler());
+                break;
+            }
+            if (sicht.substr(0, 2) == "\r\n")
+                pos += 2;
+        }
+        if (pos == anfang)
+            ++pos; // never stand still, whatever the settings
+        if (++spalte >= ACounter)
+            spalte = 0;
+    }
+    const int schliessen = Schliesse(*TmpF);
+    return ergebnis != kv_Ok ? ergebnis : static_cast<int16_t>(schliessen);
+}

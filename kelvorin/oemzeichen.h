@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252 to the OEM code page 850, byte for byte.
+
+#include <cstddef>
+
+namespace kelvorin {
+
+// What a character without an OEM form becomes, so fixed widths never shift.
+constexpr unsigned char OemErsatz = '?';
+
+unsigned char AnsiInOem(unsigned char Ch);
+// Converts Anzahl bytes from Quelle to Ziel (which may be the same).
+void AnsiInOem(const char *Quelle, char *Ziel, std::size_t Anzahl);
+
+} // namespace kelvorin

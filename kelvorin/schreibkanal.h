@@ -1,0 +1,52 @@
+#pragma once
+// The one write channel that the dBase and the delimited text writer share.
+
+#include "kelvorin.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelvorin {
+
+constexpr std::uint16_t BufferSize = 10000;
+
+// Writes the waiting bytes to F; the block is dropped even when that fails.
+bool Buf_Flush(TDatei &F);
+// Both flush first only when the next piece would not fit.
+bool Buf_WriteChar(TDatei &F, char Ch);
+bool Buf_WriteString(TDatei &F, std::string_view Text);
+// The text, then CR LF if that succeeded.
+bool Buf_WriteLine(TDatei &F, std::string_view Text);
+
+bool KanalInUse();
+// Claims the channel and creates the file; -1 when it is busy, else 0 or errno.
+std::int16_t KanalOeffnen(TDatei *F, const char *Name);
+// Frees the channel and closes F; the close's errno, or 2 if Schreibfehler.
+std::int16_t KanalSchliessen(TDatei *F, bool Schreibfehler);
+
+// Several pieces in a chain: after the first failed piece the rest are skipped.
+class Kette final
+{
+public:
+    explicit Kette(TDatei &F) : m_f(F) {}
+    Kette &Zeichen(char Ch)
+    {
+        if (m_ok)
+            m_ok = Buf_WriteChar(m_f, Ch);
+        return *this;
+    }
+    Kette &Text(std::string_view Text)
+    {
+        if (m_ok)
+            m_ok = Buf_WriteString(m_f, Text);
+        return *this;
+    }
+    bool Ok() const { return m_ok; }
+    std::int16_t Ergebnis() const { return m_ok ? kv_Ok : kv_Schreibfehler; }
+
+private:
+    TDatei &m_f;
+    bool m_ok = true;
+};
+
+} // namespace kelvorin
