@@ -153,6 +153,26 @@ void TCD::CalcSpieldauer()
         m_bandlaenge = m_spieldauer;
 }
 
+std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
+{
+    // Fields copied as they are: a record from a file may hold times the
+    // constructor's 8-bit minutes cannot carry.
+    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle,
+                                       m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
+    kopie->m_bandlaenge = m_bandlaenge;
+    kopie->m_spieldauer = m_spieldauer;
+    kopie->m_gemischt = m_gemischt;
+    kopie->SetBilddatei(m_bilddatei);
+    for (int i = 0; i < m_titelliste->Count(); ++i) {
+        auto lied = m_titelliste->At(i)->Kopie(KommentarLaenge);
+        kopie->m_titelliste->Insert(lied);
+    }
+    // The playing time follows the titles, as after any AddLied.
+    if (kopie->m_titelliste->Count() > 0)
+        kopie->CalcSpieldauer();
+    return kopie;
+}
+
 bool TCD::GleicheAngaben(const TCD &Andere) const
 {
     return m_typ == Andere.m_typ && m_cdZahl == Andere.m_cdZahl && m_cdTitel == Andere.m_cdTitel

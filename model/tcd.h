@@ -57,6 +57,10 @@ public:
     void UebernimmTitel(TCD &Alt);
     void CalcSpieldauer();
 
+    // A copy with copies of all titles, for editing away from the collection;
+    // the comments are cut to KommentarLaenge characters.
+    std::unique_ptr<TCD> Arbeitskopie(std::size_t KommentarLaenge = 5000) const;
+
     // Equal in every field of the collection's equality test.
     bool GleicheAngaben(const TCD &Andere) const;
 
