@@ -136,6 +136,14 @@ TEinfuegen TCD::ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu)
     return AddLied(Neu);
 }
 
+bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
+{
+    for (int i = 0; i < m_titelliste->Count(); ++i)
+        if (m_titelliste->At(i) != Ausser && m_titelliste->At(i)->GetPosition() == Position)
+            return true;
+    return false;
+}
+
 void TCD::UebernimmTitel(TCD &Alt)
 {
     for (auto &lied : Alt.m_titelliste->TakeAll())

@@ -53,6 +53,8 @@ public:
     // medium: it is then destroyed here and must not be used afterwards.
     // Neu stays set and the caller's when nothing matched or it was refused.
     TEinfuegen ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu);
+    // True when a title other than Ausser holds that Position.
+    bool NummerVergeben(std::uint16_t Position, const TLied *Ausser = nullptr) const;
     // Moves every title of Alt to this medium (by AddLied) and leaves Alt without titles.
     void UebernimmTitel(TCD &Alt);
     void CalcSpieldauer();

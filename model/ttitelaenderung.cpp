@@ -56,13 +56,11 @@ std::optional<std::string> TTitelAenderung::Uebernimm(const TLiedDaten &Daten)
     if (auto fehler = TLiedPruefungen().Pruefe(Daten))
         return fehler;
     std::unique_ptr<TLied> neu = Daten.BaueLied();
-    const TLiedListe &lieder = m_kopie->GetTitelliste();
-    for (int i = 0; i < lieder.Count(); ++i)
-        if (lieder.At(i) != m_inBearbeitung && lieder.At(i)->GetPosition() == neu->GetPosition())
-            return NummerVergebenText(neu->GetPosition());
+    if (m_kopie->NummerVergeben(neu->GetPosition(), m_inBearbeitung))
+        return NummerVergebenText(neu->GetPosition());
     // The title under edit is its own pattern; it is destroyed in there.
     const TLied *muster = m_inBearbeitung;
-    m_inBearbeitung = nullptr;
+    m_inBearbeitung = neu.get();
     m_kopie->ReplaceLied(*muster, neu); // the number is free, checked above
     return std::nullopt;
 }

@@ -33,8 +33,8 @@ public:
     TLiedDaten Felder() const;
     static TLiedDaten LeereFelder();
 
-    // Puts the texts in place of the title under edit, which is then done
-    // with. Refused, with the reason and the title left as it was, when a
+    // Puts the texts in place of the title under edit; the new title is
+    // then under edit. Refused, with the reason and the title left as it was, when a
     // text fails its check or another title holds the new number. Without
     // a title under edit there is nothing to do.
     std::optional<std::string> Uebernimm(const TLiedDaten &Daten);

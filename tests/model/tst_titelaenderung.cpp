@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(Zeit(a.Kopie().GetSpieldauer()), spieldauer);
         if (fehler.isEmpty()) {
             QCOMPARE(ergebnis, std::nullopt);
-            QCOMPARE(a.InBearbeitung(), nullptr);
+            QCOMPARE(a.InBearbeitung()->GetPosition(), std::uint16_t(nummer.toUInt()));
         } else {
             QVERIFY(ergebnis);
             QVERIFY2(QString::fromLatin1(ergebnis->c_str()).contains(fehler), ergebnis->c_str());
