@@ -143,6 +143,40 @@ void TCD::UebernimmTitel(TCD &Alt)
     CalcSpieldauer();
 }
 
+bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
+{
+    for (int i = 0; i < m_titelliste->Count(); ++i) {
+        const TLied *t = m_titelliste->At(i);
+        if (t != Ausser && t->GetPosition() == Position)
+            return true;
+    }
+    return false;
+}
+
+TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
+{
+    if (!Alt || !Neu || m_titelliste->IndexOf(Alt) < 0 || NummerVergeben(Neu->GetPosition(), Alt))
+        return TEinfuegen::Vorhanden;
+    DeleteLied(Alt);
+    return AddLied(Neu);
+}
+
+std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
+{
+    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle,
+                                       m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
+    // The raw values, as a file may hold them beyond what the constructor takes.
+    kopie->m_bandlaenge = m_bandlaenge;
+    kopie->m_spieldauer = m_spieldauer;
+    kopie->m_gemischt = m_gemischt;
+    kopie->m_bilddatei = m_bilddatei;
+    for (int i = 0; i < m_titelliste->Count(); ++i) {
+        std::unique_ptr<TLied> lied = m_titelliste->At(i)->Kopie(KommentarLaenge);
+        kopie->AddLied(lied);
+    }
+    return kopie;
+}
+
 void TCD::CalcSpieldauer()
 {
     std::uint16_t summe = 0;

@@ -1,5 +1,7 @@
 #include "tlied.h"
 
+#include <algorithm>
+
 #include "pchar.h"
 #include "tinstream.h"
 #include "toutstream.h"
@@ -53,4 +55,11 @@ bool TLied::PasstZu(const TLied &Muster) const
         && (interpretEgal || Muster.m_liedInterpret == m_liedInterpret)
         && (Muster.m_dauer == 0 || Muster.m_dauer == m_dauer)
         && (Muster.m_position == 0 || Muster.m_position == m_position);
+}
+
+std::unique_ptr<TLied> TLied::Kopie(std::size_t KommentarLaenge) const
+{
+    auto kopie = std::make_unique<TLied>(*this);
+    kopie->m_liedKommentar.resize(std::min(m_liedKommentar.size(), KommentarLaenge));
+    return kopie;
 }

@@ -2,6 +2,7 @@
 // One title (song) of a medium.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "tminsek.h"
@@ -29,6 +30,8 @@ public:
     // Pattern match: "*" in a text and 0 in a number mean any; the all-any
     // pattern matches only titles of duration 0.
     bool PasstZu(const TLied &Muster) const;
+    // The same title, its comment cut to KommentarLaenge characters.
+    std::unique_ptr<TLied> Kopie(std::size_t KommentarLaenge) const;
 
 private:
     std::string m_liedTitel;

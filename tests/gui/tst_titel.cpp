@@ -1,0 +1,378 @@
+// The commands of the menu "&Titel" through the main window, their dialogs'
+// control ids and the message double.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ansitext.h"
+#include "tdialog.h"
+#include "thauptfenster.h"
+#include "tlieddaten.h"
+#include "tmeldungsattrappe.h"
+#include "tstreamable.h"
+#include "zeit.h"
+
+namespace {
+
+QString Text(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+using TAktion = std::function<void(TDialog &)>;
+
+// Runs the actions in turn, each on the next modal dialog the command opens.
+// A dialog that an action leaves open (a failed check) is cancelled after a while.
+int MitDialogen(THauptfenster &F, int Befehl, std::vector<TAktion> Aktionen)
+{
+    std::size_t naechste = 0;
+    int wartet = 0;
+    QTimer uhr;
+    uhr.setInterval(5);
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<TDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        if (d->property("behandelt").toBool() || naechste >= Aktionen.size()) {
+            if (++wartet > 400)
+                d->reject();
+            return;
+        }
+        wartet = 0;
+        d->setProperty("behandelt", true);
+        Aktionen[naechste++](*d);
+    });
+    uhr.start();
+    F.Befehl(Befehl);
+    return int(naechste);
+}
+
+QString Feld(TDialog &D, int Id)
+{
+    return FeldText(D.Control(Id));
+}
+
+void Setze(TDialog &D, int Id, const QString &Text)
+{
+    if (auto *e = D.Control<QLineEdit>(Id))
+        e->setText(Text);
+    else
+        D.Control<QPlainTextEdit>(Id)->setPlainText(Text);
+}
+
+void Druecke(TDialog &D, int Id)
+{
+    D.Control<QPushButton>(Id)->click();
+}
+
+QString Zeile(TDialog &D, int Id)
+{
+    return D.Control<QLabel>(Id)->text();
+}
+
+QListWidget *Liste(TDialog &D)
+{
+    return D.Control<QListWidget>(103);
+}
+
+QListWidget *HauptListe(THauptfenster &F)
+{
+    return qobject_cast<QListWidget *>(F.Control(112));
+}
+
+QString Anzeige(THauptfenster &F, int Id)
+{
+    return qobject_cast<QLabel *>(F.Control(Id))->text();
+}
+
+std::unique_ptr<TLied> Lied(const std::string &Titel, const std::string &Interpret, int Sekunden,
+                            std::uint16_t Position, const std::string &Kommentar = "")
+{
+    return std::make_unique<TLied>(Titel, Interpret, std::uint8_t(Sekunden / 60), std::uint8_t(Sekunden % 60),
+                                   Position, Kommentar);
+}
+
+// A main window whose current medium is a cassette (or, Typ 1, a CD) with
+// the given titles (Titel, Interpret, seconds, Position).
+struct TFenster
+{
+    struct TTitel
+    {
+        std::string Titel, Interpret;
+        int Sekunden;
+        std::uint16_t Position;
+    };
+
+    explicit TFenster(std::vector<TTitel> Titel = {}, std::uint8_t Typ = 4, bool Gemischt = false)
+    {
+        auto cd = std::make_unique<TCD>(Typ, 1, "Sommer", "Die Fjordfalken", 90, 0, 0, 0, "Radio", 0,
+                                        Gemischt, "");
+        for (const TTitel &t : Titel) {
+            auto lied = Lied(t.Titel, t.Interpret, t.Sekunden, t.Position, "Zu " + t.Titel);
+            cd->AddLied(lied);
+        }
+        CD = cd.get();
+        F.Sammlung().Insert(cd);
+        F.SetzeAktuelleCD(CD);
+        F.Anzeigen();
+    }
+
+    QStringList Titelzeilen() const
+    {
+        QStringList z;
+        for (int i = 0; i < CD->GetTitelliste().Count(); ++i) {
+            const TLied *t = CD->GetTitelliste().At(i);
+            z << QString::number(t->GetPosition()) + Text(" ") + AnsiInQString(t->GetLiedTitel()) + Text(" ")
+                    + AnsiInQString(ZeitInString(t->GetDauer()));
+        }
+        return z;
+    }
+
+    THauptfenster F;
+    TCD *CD = nullptr;
+};
+
+const std::vector<TFenster::TTitel> VierTitel = {
+    {"Nordwind", "Die Fjordfalken", 250, 1},
+    {"Brandung", "Kap Horn", 125, 2},
+    {"Nordwind", "Kap Horn", 250, 3},
+    {"Ebbe", "Die Fjordfalken", 0, 4},
+};
+
+} // namespace
+
+class TestTitel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterTypes(); }
+    void init() { m_meldungen.Leeren(); }
+
+    void ohneCDVerweigert_data()
+    {
+        QTest::addColumn<int>("befehl");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("302") << 302 << Text("Titel hinzufügen");
+        QTest::newRow("303") << 303 << Text("Titel löschen");
+        QTest::newRow("304") << 304 << Text("Titel anzeigen");
+    }
+
+    void ohneCDVerweigert()
+    {
+        QFETCH(int, befehl);
+        QFETCH(QString, titel);
+        THauptfenster f;
+        QVERIFY(f.Aktion(befehl)->isEnabled());
+        QCOMPARE(MitDialogen(f, befehl, {[](TDialog &D) { D.reject(); }}), 0);
+        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+        const auto &a = m_meldungen.Aufrufe[0];
+        QCOMPARE(a.Text, Text("Es muß erst eine CD mit dem Befehl \"CD / Auswählen\" gewählt werden!"));
+        QCOMPARE(a.Titel, titel);
+        QCOMPARE(a.Stil, MB_OK | MB_ICONEXCLAMATION);
+        QCOMPARE(a.Besitzer.data(), &f);
+        QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+        QVERIFY(!f.Geaendert());
+    }
+
+    void hinzufuegenSchlaegtVor_data()
+    {
+        QTest::addColumn<bool>("gemischt");
+        QTest::addColumn<QString>("interpret");
+        QTest::addColumn<QString>("mehrere");
+        QTest::newRow("ein Interpret") << false << Text("Die Fjordfalken") << Text("Mehrere Interpreten: Nein");
+        QTest::newRow("gemischt") << true << QString() << Text("Mehrere Interpreten: Ja");
+    }
+
+    void hinzufuegenSchlaegtVor()
+    {
+        QFETCH(bool, gemischt);
+        QFETCH(QString, interpret);
+        QFETCH(QString, mehrere);
+        TFenster w({}, 4, gemischt);
+        MitDialogen(w.F, 302, {[&](TDialog &D) {
+            QCOMPARE(D.windowTitle(), Text("Titel hinzufügen"));
+            QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
+            QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
+            QCOMPARE(Zeile(D, 103), mehrere);
+            QCOMPARE(Feld(D, 104), QString());
+            QCOMPARE(Feld(D, 105), interpret);
+            QCOMPARE(Feld(D, 106), Text("1"));
+            QCOMPARE(Feld(D, 107), Text("0:00"));
+            QCOMPARE(Feld(D, 108), QString());
+            // 0:00 is below the lowest duration: OK shows the time message and stays.
+            Setze(D, 104, Text("Erster"));
+            Druecke(D, 1);
+            QVERIFY(D.isVisible());
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(m_meldungen.Aufrufe[0].Text, AnsiInQString(TZeitValidator("0:01", "255:59").FehlerText()));
+            QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+            QCOMPARE(QApplication::focusWidget(), D.Control(107));
+            QCOMPARE(Feld(D, 104), Text("Erster"));
+            Druecke(D, 2);
+        }});
+        QCOMPARE(w.CD->GetTitelliste().Count(), 0);
+        QVERIFY(!w.F.Geaendert());
+    }
+
+    void weitereTitel_data()
+    {
+        QTest::addColumn<int>("dritterKnopf");
+        QTest::addColumn<QStringList>("titel");
+        QTest::addColumn<QString>("spieldauer");
+        QTest::newRow("Ok") << 1 << QStringList{"1 Eins 3:00", "2 Zwei 4:30", "3 Drei 0:45"} << Text("8:15");
+        QTest::newRow("Abbruch") << 2 << QStringList{"1 Eins 3:00", "2 Zwei 4:30"} << Text("7:30");
+    }
+
+    void weitereTitel()
+    {
+        QFETCH(int, dritterKnopf);
+        QFETCH(QStringList, titel);
+        QFETCH(QString, spieldauer);
+        TFenster w({}, 1); // a CD: its times follow its titles
+        auto eingeben = [](QString Titel, QString Dauer, QString Nummer, int Knopf) {
+            return [=](TDialog &D) {
+                QCOMPARE(Feld(D, 106), Nummer);
+                Setze(D, 104, Titel);
+                Setze(D, 107, Dauer);
+                Druecke(D, Knopf);
+            };
+        };
+        QCOMPARE(MitDialogen(w.F, 302,
+                             {eingeben("Eins", "3:00", "1", 255), eingeben("Zwei", "4:30", "2", 255),
+                              eingeben("Drei", "0:45", "3", dritterKnopf)}),
+                 3);
+        QCOMPARE(w.Titelzeilen(), titel);
+        QVERIFY(w.F.Geaendert());
+        QCOMPARE(HauptListe(w.F)->count(), titel.size());
+        QCOMPARE(HauptListe(w.F)->item(0)->text(), Text("Eins // Die Fjordfalken"));
+        QCOMPARE(Anzeige(w.F, 108), spieldauer); // tape length
+        QCOMPARE(Anzeige(w.F, 109), spieldauer); // playing time
+        QVERIFY(m_meldungen.Aufrufe.empty());
+    }
+
+    void belegteNummerBleibtImDialog()
+    {
+        TFenster w({{"A", "X", 60, 1}, {"B", "X", 60, 2}, {"C", "X", 60, 3}, {"D", "X", 60, 4}});
+        TLied *dritter = w.CD->GetTitelliste().At(2);
+        w.CD->DeleteLied(dritter);
+        MitDialogen(w.F, 302, {[&](TDialog &D) {
+            QCOMPARE(Feld(D, 106), Text("4"));
+            Setze(D, 104, Text("Neu"));
+            Setze(D, 107, Text("2:00"));
+            for (int knopf : {1, 255}) {
+                m_meldungen.Leeren();
+                Druecke(D, knopf);
+                QVERIFY(D.isVisible());
+                QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+                QCOMPARE(m_meldungen.Aufrufe[0].Text, AnsiInQString(NummerVergebenText(4)));
+                QCOMPARE(m_meldungen.Aufrufe[0].Titel, Text("Titel hinzufügen"));
+                QCOMPARE(m_meldungen.Aufrufe[0].Besitzer.data(), &D);
+                QCOMPARE(Feld(D, 104), Text("Neu"));
+                QCOMPARE(QApplication::focusWidget(), D.Control(106));
+            }
+            Setze(D, 106, Text("3"));
+            Druecke(D, 1);
+        }});
+        QCOMPARE(w.Titelzeilen(), (QStringList{"1 A 1:00", "2 B 1:00", "3 Neu 2:00", "4 D 1:00"}));
+        QVERIFY(w.F.Geaendert());
+    }
+
+    void loeschenFragtNach()
+    {
+        TFenster w(VierTitel);
+        const int ende = MitDialogen(w.F, 303, {[&](TDialog &D) {
+            QCOMPARE(D.windowTitle(), Text("Titel löschen"));
+            QCOMPARE(Liste(D)->count(), 4);
+            Druecke(D, 254);
+            QVERIFY(D.isVisible());
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(m_meldungen.Aufrufe[0].Text, Text("Kein Titel zum Löschen gewählt."));
+            QCOMPARE(m_meldungen.Aufrufe[0].Titel, Text("Fehler"));
+            QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONINFORMATION);
+            QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONASTERISK});
+
+            Liste(D)->setCurrentRow(1);
+            m_meldungen.Leeren();
+            m_meldungen.Antworte({IDNO});
+            Druecke(D, 254);
+            QVERIFY(D.isVisible());
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(m_meldungen.Aufrufe[0].Text, Text("Soll Brandung von Kap Horn wirklich gelöscht werden?"));
+            QCOMPARE(m_meldungen.Aufrufe[0].Titel, Text("Titel löschen"));
+            QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_YESNOCANCEL | MB_ICONQUESTION);
+            QVERIFY(m_meldungen.Beeps.empty());
+            QCOMPARE(w.CD->GetTitelliste().Count(), 4);
+            QCOMPARE(Liste(D)->count(), 4);
+
+            m_meldungen.Antworte({IDYES});
+            Druecke(D, 254);
+            QCOMPARE(D.result(), 254);
+        }});
+        QCOMPARE(ende, 1);
+        QCOMPARE(w.Titelzeilen(), (QStringList{"1 Nordwind 4:10", "3 Nordwind 4:10", "4 Ebbe 0:00"}));
+        QVERIFY(w.F.Geaendert());
+        QCOMPARE(HauptListe(w.F)->count(), 3);
+        QVERIFY(HauptListe(w.F)->findItems(Text("Brandung"), Qt::MatchStartsWith).isEmpty());
+    }
+
+    void loeschenAbbruch()
+    {
+        TFenster w(VierTitel);
+        MitDialogen(w.F, 303, {[](TDialog &D) {
+            Liste(D)->setCurrentRow(0);
+            Druecke(D, 2);
+        }});
+        QCOMPARE(w.CD->GetTitelliste().Count(), 4);
+        QVERIFY(!w.F.Geaendert());
+    }
+
+    void anzeigenFolgtDerAuswahl()
+    {
+        TFenster w(VierTitel);
+        // A double click in the main window's title list sends 304.
+        QListWidget *haupt = HauptListe(w.F);
+        int geoeffnet = 0;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ++geoeffnet;
+            TDialog &D = *d;
+            QCOMPARE(D.windowTitle(), Text("Titel anzeigen"));
+            QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
+            QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
+            QCOMPARE(Liste(D)->count(), 4);
+            QCOMPARE(Liste(D)->item(1)->text(), Text("Brandung // Kap Horn"));
+            QVERIFY(Liste(D)->selectedItems().isEmpty());
+            QCOMPARE(Zeile(D, 106), Text("Spieldauer:"));
+            Liste(D)->setCurrentRow(1);
+            QCOMPARE(Zeile(D, 104), Text("Titel: Brandung"));
+            QCOMPARE(Zeile(D, 105), Text("Interpret: Kap Horn"));
+            QCOMPARE(Zeile(D, 106), Text("Spieldauer: 2:05 Min"));
+            QCOMPARE(Zeile(D, 107), Text("Position: 2"));
+            QCOMPARE(Feld(D, 108), Text("Zu Brandung"));
+            QVERIFY(D.Control<QPlainTextEdit>(108)->isReadOnly());
+            Liste(D)->clearSelection();
+            for (int id = 104; id <= 107; ++id)
+                QVERIFY(!Zeile(D, id).contains(Text(" ")));
+            QCOMPARE(Feld(D, 108), QString());
+            Druecke(D, 1);
+        });
+        emit haupt->itemDoubleClicked(haupt->item(0));
+        QCOMPARE(geoeffnet, 1);
+        QCOMPARE(w.CD->GetTitelliste().Count(), 4);
+        QVERIFY(!w.F.Geaendert());
+    }
+
+private:
+    TMeldungsAttrappe m_meldungen;
+};
+
+QTEST_MAIN(TestTitel)
+#include "tst_titel.moc"

@@ -1,0 +1,35 @@
+#include "tdeltiteldialog.h"
+
+#include "meldung.h"
+#include "titeltexte.h"
+#include "ui_DEL_TITEL.h"
+
+TDelTitelDialog::TDelTitelDialog(QWidget *Eltern, TCD &CD)
+    : TShowTitelDialog(Eltern, CD, EigeneResource{}), m_cd(CD), m_ui(new Ui::DEL_TITEL)
+{
+    m_ui->setupUi(this);
+    Einrichten();
+}
+
+TDelTitelDialog::~TDelTitelDialog()
+{
+    delete m_ui;
+}
+
+bool TDelTitelDialog::BeiEnde(int Id)
+{
+    if (Id != 254)
+        return true;
+    TLied *lied = GewaehlterTitel();
+    if (!lied) {
+        MessageBeep(MB_ICONASTERISK);
+        MessageBox(this, Text("Kein Titel zum Löschen gewählt."), Text("Fehler"), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    const QString frage = Text("Soll ") + AnsiInQString(lied->GetLiedTitel()) + Text(" von ")
+        + AnsiInQString(lied->GetLiedInterpret()) + Text(" wirklich gelöscht werden?");
+    if (MessageBox(this, frage, Text("Titel löschen"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+        return false;
+    m_cd.DeleteLied(lied);
+    return true;
+}

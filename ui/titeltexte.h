@@ -1,0 +1,36 @@
+#pragma once
+// Texts shared by the title dialogs and commands.
+
+#include <QString>
+
+#include "ansitext.h"
+#include "tlied.h"
+
+class THauptfenster;
+class QListWidget;
+class QWidget;
+
+// A list line: "Titel // Interpret".
+inline QString TitelZeile(const TLied &Lied)
+{
+    return AnsiInQString(Lied.GetLiedTitel() + " // " + Lied.GetLiedInterpret());
+}
+
+// A text of this UTF-8 source file.
+inline QString Text(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+// A field's text in Windows-1252; the dialog's OK check has refused any
+// other character already.
+std::string AnsiFeld(const QWidget *Feld, std::size_t Laenge = std::string::npos);
+
+// The selected line of a single-selection list box, or -1.
+int GewaehlteZeile(const QListWidget *Liste);
+// Selects Zeile (-1: none) without notifying anyone.
+void WaehleZeile(QListWidget *Liste, int Zeile);
+
+// The check of every title command: true when the main window shows a
+// medium; otherwise the refusal with the command's caption.
+bool TitelCDGewaehlt(THauptfenster &F, const QString &Titel);
