@@ -3,11 +3,20 @@
 #include "meldung.h"
 #include "taddtiteldialog.h"
 #include "tdeltiteldialog.h"
+#include "tsearchtiteldialog.h"
 #include "thauptfenster.h"
 #include "titeltexte.h"
 #include "tshowtiteldialog.h"
 
 namespace {
+
+void Suchen(THauptfenster &F)
+{
+    if (!TitelCDGewaehlt(F, Text("Titel suchen")))
+        return;
+    TSearchTitelDialog dialog(&F, *F.AktuelleCD());
+    dialog.Ausfuehren();
+}
 
 void Hinzufuegen(THauptfenster &F)
 {
@@ -48,6 +57,6 @@ void Zeigen(THauptfenster &F)
     dialog.Ausfuehren();
 }
 
-const TBefehlsFamilie TitelBefehle{{302, &Hinzufuegen}, {303, &Loeschen}, {304, &Zeigen}};
+const TBefehlsFamilie TitelBefehle{{301, &Suchen}, {302, &Hinzufuegen}, {303, &Loeschen}, {304, &Zeigen}};
 
 } // namespace

@@ -159,6 +159,7 @@ private slots:
     {
         QTest::addColumn<int>("befehl");
         QTest::addColumn<QString>("titel");
+        QTest::newRow("301") << 301 << Text("Titel suchen");
         QTest::newRow("302") << 302 << Text("Titel hinzufügen");
         QTest::newRow("303") << 303 << Text("Titel löschen");
         QTest::newRow("304") << 304 << Text("Titel anzeigen");
@@ -368,6 +369,101 @@ private slots:
         QCOMPARE(geoeffnet, 1);
         QCOMPARE(w.CD->GetTitelliste().Count(), 4);
         QVERIFY(!w.F.Geaendert());
+    }
+
+    void suchen_data()
+    {
+        QTest::addColumn<bool>("mitStille");
+        QTest::addColumn<QStringList>("muster");
+        QTest::addColumn<QStringList>("ergebnis");
+        QTest::addColumn<QString>("kommentar");
+        const QStringList anfang{"*", "*", "0", "0:00"};
+        const QStringList keiner{"nicht gefunden", "", "0", "0:00"};
+        QTest::newRow("Anfangsmuster") << false << anfang << keiner << QString();
+        QTest::newRow("Anfangsmuster, Dauer 0") << true << anfang << QStringList{"Stille", "Kap Horn", "5", "0:00"}
+                                                << Text("Zu Stille");
+        QTest::newRow("Interpret") << true << QStringList{"*", "Kap Horn", "0", "0:00"}
+                                   << QStringList{"Brandung", "Kap Horn", "2", "2:05"} << Text("Zu Brandung");
+        QTest::newRow("Titel") << false << QStringList{"Nordwind", "*", "0", "0:00"}
+                               << QStringList{"Nordwind", "Die Fjordfalken", "1", "4:10"} << Text("Zu Nordwind");
+        QTest::newRow("Nummer") << false << QStringList{"*", "*", "3", "0:00"}
+                                << QStringList{"Nordwind", "Kap Horn", "3", "4:10"} << Text("Zu Nordwind");
+        QTest::newRow("Dauer") << false << QStringList{"*", "*", "0", "4:10"}
+                               << QStringList{"Nordwind", "Die Fjordfalken", "1", "4:10"} << Text("Zu Nordwind");
+        QTest::newRow("alles") << false << QStringList{"Nordwind", "Kap Horn", "3", "4:10"}
+                               << QStringList{"Nordwind", "Kap Horn", "3", "4:10"} << Text("Zu Nordwind");
+        QTest::newRow("andere Großbuchstaben") << false << QStringList{"*", "KAP HORN", "0", "0:00"} << keiner
+                                               << QString();
+        QTest::newRow("Stern nur für das ganze Feld") << false << QStringList{"Nord*", "*", "0", "0:00"} << keiner
+                                                      << QString();
+    }
+
+    void suchen()
+    {
+        QFETCH(bool, mitStille);
+        QFETCH(QStringList, muster);
+        QFETCH(QStringList, ergebnis);
+        QFETCH(QString, kommentar);
+        std::vector<TFenster::TTitel> titel = {
+            {"Nordwind", "Die Fjordfalken", 250, 1}, {"Brandung", "Kap Horn", 125, 2},
+            {"Nordwind", "Kap Horn", 250, 3},        {"Ebbe", "Die Fjordfalken", 180, 4}};
+        if (mitStille)
+            titel.push_back({"Stille", "Kap Horn", 0, 5});
+        TFenster w(titel);
+        QCOMPARE(MitDialogen(w.F, 301, {[&](TDialog &D) {
+                     QCOMPARE(D.windowTitle(), Text("Titel suchen"));
+                     QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
+                     QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
+                     QStringList anfang;
+                     for (int id = 103; id <= 106; ++id)
+                         anfang << Feld(D, id);
+                     QCOMPARE(anfang, (QStringList{"*", "*", "0", "0:00"}));
+                     QVERIFY(!D.Control(1)->isEnabled());
+                     QVERIFY(D.Control<QPushButton>(253)->isDefault());
+                     QVERIFY(!D.Control(108));
+
+                     for (int i = 0; i < 4; ++i)
+                         Setze(D, 103 + i, muster[i]);
+                     Druecke(D, 253);
+                     QVERIFY(D.isVisible());
+                     QStringList gezeigt;
+                     for (int id = 103; id <= 106; ++id) {
+                         gezeigt << Feld(D, id);
+                         QVERIFY(D.Control<QLineEdit>(id)->isReadOnly());
+                     }
+                     QCOMPARE(gezeigt, ergebnis);
+                     auto *feld108 = D.Control<QPlainTextEdit>(108);
+                     QVERIFY(feld108 && feld108->isReadOnly() && !feld108->isHidden());
+                     QCOMPARE(feld108->toPlainText(), kommentar);
+                     QVERIFY(!D.Control(253));
+                     QVERIFY(D.Control(1)->isEnabled());
+                     QVERIFY(D.Control<QPushButton>(1)->isDefault());
+                     QVERIFY(m_meldungen.Aufrufe.empty());
+                     Druecke(D, 1);
+                     QCOMPARE(D.result(), IDOK);
+                 }}),
+                 1);
+        QCOMPARE(w.CD->GetTitelliste().Count(), int(titel.size()));
+        QVERIFY(!w.F.Geaendert());
+    }
+
+    // A field left with a failing text just before "&Suchen": the search
+    // still runs, and the notice on its way does no harm.
+    void suchenNachVerlassenemFehlerfeld()
+    {
+        TFenster w(VierTitel);
+        MitDialogen(w.F, 301, {[&](TDialog &D) {
+            D.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&D));
+            auto *nummer = D.Control<QLineEdit>(105);
+            nummer->setFocus();
+            nummer->clear();
+            QTest::mouseClick(D.Control(253), Qt::LeftButton);
+            QTest::qWait(20);
+            QCOMPARE(Feld(D, 103), Text("Ebbe"));
+            QVERIFY(m_meldungen.Aufrufe.size() <= 1);
+            Druecke(D, 2);
+        }});
     }
 
 private:
