@@ -2,6 +2,7 @@
 #include "befehle.h"
 #include "meldung.h"
 #include "taddtiteldialog.h"
+#include "tchangetiteldialog.h"
 #include "tdeltiteldialog.h"
 #include "tsearchtiteldialog.h"
 #include "thauptfenster.h"
@@ -57,6 +58,31 @@ void Zeigen(THauptfenster &F)
     dialog.Ausfuehren();
 }
 
-const TBefehlsFamilie TitelBefehle{{301, &Suchen}, {302, &Hinzufuegen}, {303, &Loeschen}, {304, &Zeigen}};
+void Aendern(THauptfenster &F)
+{
+    if (!TitelCDGewaehlt(F, Text("Titel ändern")))
+        return;
+    TCD *alt = F.AktuelleCD();
+    TChangeTitelDialog dialog(&F, *alt, F.Sammlung());
+    if (dialog.Ausfuehren() != IDOK)
+        return;
+    // The dialog has refused a copy equal to another medium, so it finds its
+    // sorted place; the old medium goes with its titles.
+    std::unique_ptr<TCD> neu = dialog.NimmKopie();
+    TCD *kopie = neu.get();
+    std::unique_ptr<TCD> original = F.Sammlung().Remove(alt);
+    const TEinfuegen e = F.Sammlung().Insert(neu);
+    if (e != TEinfuegen::Eingefuegt) {
+        if (original && F.Sammlung().Insert(original) != TEinfuegen::Eingefuegt)
+            F.SetzeAktuelleCD(nullptr);
+        MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), Text("Titel ändern"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    F.SetzeGeaendert(true);
+    F.SetzeAktuelleCD(kopie);
+    F.Anzeigen();
+}
+
+const TBefehlsFamilie TitelBefehle{{301, &Suchen}, {302, &Hinzufuegen}, {303, &Loeschen}, {304, &Zeigen}, {305, &Aendern}};
 
 } // namespace

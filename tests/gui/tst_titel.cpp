@@ -11,7 +11,9 @@
 #include <functional>
 
 #include "ansitext.h"
+#include "tchangetiteldialog.h"
 #include "tdialog.h"
+#include "titeltexte.h"
 #include "thauptfenster.h"
 #include "tlieddaten.h"
 #include "tmeldungsattrappe.h"
@@ -19,11 +21,6 @@
 #include "zeit.h"
 
 namespace {
-
-QString Text(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
 
 using TAktion = std::function<void(TDialog &)>;
 
@@ -98,6 +95,8 @@ std::unique_ptr<TLied> Lied(const std::string &Titel, const std::string &Interpr
                                    Position, Kommentar);
 }
 
+QStringList Zeilen(const TCD &CD);
+
 // A main window whose current medium is a cassette (or, Typ 1, a CD) with
 // the given titles (Titel, Interpret, seconds, Position).
 struct TFenster
@@ -125,18 +124,45 @@ struct TFenster
 
     QStringList Titelzeilen() const
     {
-        QStringList z;
-        for (int i = 0; i < CD->GetTitelliste().Count(); ++i) {
-            const TLied *t = CD->GetTitelliste().At(i);
-            z << QString::number(t->GetPosition()) + Text(" ") + AnsiInQString(t->GetLiedTitel()) + Text(" ")
-                    + AnsiInQString(ZeitInString(t->GetDauer()));
-        }
-        return z;
+        return Zeilen(*CD);
     }
 
     THauptfenster F;
     TCD *CD = nullptr;
 };
+
+QStringList Zeilen(const TCD &CD)
+{
+    QStringList z;
+    for (int i = 0; i < CD.GetTitelliste().Count(); ++i) {
+        const TLied *t = CD.GetTitelliste().At(i);
+        z << QString::number(t->GetPosition()) + Text(" ") + AnsiInQString(t->GetLiedTitel()) + Text(" ")
+                + AnsiInQString(ZeitInString(t->GetDauer()));
+    }
+    return z;
+}
+
+QStringList Eintraege(QListWidget *Liste)
+{
+    QStringList z;
+    for (int i = 0; i < Liste->count(); ++i)
+        z << Liste->item(i)->text();
+    return z;
+}
+
+const TCD &Kopie(TDialog &D)
+{
+    return qobject_cast<TChangeTitelDialog *>(&D)->Kopie();
+}
+
+// A CD (its playing time the sum of its titles) with one title of that length.
+std::unique_ptr<TCD> CDMitSpielzeit(const std::string &Titel, int Sekunden)
+{
+    auto cd = std::make_unique<TCD>(1, 1, Titel, "Die Fjordfalken", 0, 0, 0, 0, "", 0, false, "");
+    auto lied = Lied("Einziger", "Die Fjordfalken", Sekunden, 1);
+    cd->AddLied(lied);
+    return cd;
+}
 
 const std::vector<TFenster::TTitel> VierTitel = {
     {"Nordwind", "Die Fjordfalken", 250, 1},
@@ -163,6 +189,7 @@ private slots:
         QTest::newRow("302") << 302 << Text("Titel hinzufügen");
         QTest::newRow("303") << 303 << Text("Titel löschen");
         QTest::newRow("304") << 304 << Text("Titel anzeigen");
+        QTest::newRow("305") << 305 << Text("Titel ändern");
     }
 
     void ohneCDVerweigert()
@@ -464,6 +491,224 @@ private slots:
             QVERIFY(m_meldungen.Aufrufe.size() <= 1);
             Druecke(D, 2);
         }});
+    }
+
+    void aendernOkSofort()
+    {
+        TFenster w(VierTitel);
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            QCOMPARE(D.windowTitle(), Text("Titel ändern"));
+            QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
+            QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
+            QCOMPARE(Eintraege(Liste(D)).size(), 4);
+            QVERIFY(Liste(D)->selectedItems().isEmpty());
+            for (int id = 104; id <= 108; ++id)
+                QCOMPARE(Feld(D, id), QString());
+            Druecke(D, 1);
+            QVERIFY(D.isVisible());
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(m_meldungen.Aufrufe[0].Text, AnsiInQString(TZahlValidator(1, 999).FehlerText()));
+            QCOMPARE(QApplication::focusWidget(), D.Control(106));
+            Druecke(D, 2);
+        }});
+        QVERIFY(!w.F.Geaendert());
+    }
+
+    void aendernBeimWechselDerAuswahl()
+    {
+        TFenster w(VierTitel);
+        TCD *alt = w.CD;
+        const QStringList vorher = w.Titelzeilen();
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            Liste(D)->setCurrentRow(1);
+            QCOMPARE((QStringList{Feld(D, 104), Feld(D, 105), Feld(D, 106), Feld(D, 107), Feld(D, 108)}),
+                     (QStringList{"Brandung", "Kap Horn", "2", "2:05", "Zu Brandung"}));
+            Setze(D, 107, Text("3:00"));
+            Setze(D, 108, Text("neu"));
+            Liste(D)->setCurrentRow(2);
+            // Applied to the first; its line keeps its place, the new one is chosen.
+            QCOMPARE(Liste(D)->item(1)->text(), Text("Brandung // Kap Horn"));
+            QCOMPARE(GewaehlteZeile(Liste(D)), 2);
+            QCOMPARE(Feld(D, 104), Text("Nordwind"));
+            QCOMPARE(Feld(D, 105), Text("Kap Horn"));
+            QCOMPARE(Zeilen(Kopie(D)).at(1), Text("2 Brandung 3:00"));
+            QCOMPARE(Kopie(D).GetTitelliste().At(1)->GetLiedKommentar(), std::string("neu"));
+            QCOMPARE(AnsiInQString(ZeitInString(Kopie(D).GetSpieldauer())), Text("11:20"));
+            // The medium itself is untouched until OK.
+            QCOMPARE(w.Titelzeilen(), vorher);
+            Setze(D, 104, Text("Nordost"));
+            Druecke(D, 1);
+            QCOMPARE(D.result(), IDOK);
+        }});
+        QVERIFY(w.F.Geaendert());
+        TCD *neu = w.F.AktuelleCD();
+        QVERIFY(neu != alt);
+        QCOMPARE(w.F.Sammlung().Count(), 1);
+        QCOMPARE(w.F.Sammlung().At(0), neu);
+        QCOMPARE(Zeilen(*neu), (QStringList{"1 Nordwind 4:10", "2 Brandung 3:00", "3 Nordost 4:10", "4 Ebbe 0:00"}));
+        QCOMPARE(HauptListe(w.F)->item(2)->text(), Text("Nordost // Kap Horn"));
+    }
+
+    void nummerZweiNachNeun()
+    {
+        std::vector<TFenster::TTitel> titel;
+        for (std::uint16_t n = 1; n <= 8; ++n)
+            titel.push_back({"T" + std::to_string(n), "I", 60, n});
+        TFenster w(titel);
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            Liste(D)->setCurrentRow(1);
+            Setze(D, 106, Text("9"));
+            Liste(D)->setCurrentRow(0);
+            QCOMPARE(Eintraege(Liste(D)), (QStringList{"T1 // I", "T3 // I", "T4 // I", "T5 // I", "T6 // I",
+                                                       "T7 // I", "T8 // I", "T2 // I"}));
+            QCOMPARE(GewaehlteZeile(Liste(D)), 0);
+            QCOMPARE(Feld(D, 104), Text("T1"));
+            // The moved title again, at its new line.
+            Liste(D)->setCurrentRow(7);
+            QCOMPARE(Feld(D, 106), Text("9"));
+            Druecke(D, 2);
+        }});
+        QVERIFY(!w.F.Geaendert());
+        QCOMPARE(int(w.CD->GetTitelliste().At(1)->GetPosition()), 2);
+    }
+
+    void abbruchLaesstAllesWieEsWar()
+    {
+        TFenster w(VierTitel);
+        TCD *alt = w.CD;
+        const QStringList vorher = w.Titelzeilen();
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            Liste(D)->setCurrentRow(0);
+            Setze(D, 107, Text("9:00"));
+            Liste(D)->setCurrentRow(3);
+            Setze(D, 106, Text("7"));
+            Liste(D)->setCurrentRow(1);
+            QCOMPARE(Kopie(D).GetTitelliste().Count(), 4);
+            QVERIFY(Zeilen(Kopie(D)) != vorher);
+            Druecke(D, 2);
+        }});
+        QCOMPARE(w.F.AktuelleCD(), alt);
+        QCOMPARE(w.Titelzeilen(), vorher);
+        QCOMPARE(AnsiInQString(ZeitInString(alt->GetSpieldauer())), Text("10:25"));
+        QVERIFY(!w.F.Geaendert());
+    }
+
+    void falscheFelderWerdenNichtAngewandt_data()
+    {
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Dauer 0:00") << 107 << Text("0:00")
+                                    << AnsiInQString(TZeitValidator("0:01", "255:59").FehlerText());
+        QTest::newRow("leere Nummer") << 106 << QString() << AnsiInQString(TZahlValidator(1, 999).FehlerText());
+        QTest::newRow("vergebene Nummer") << 106 << Text("3") << AnsiInQString(NummerVergebenText(3));
+    }
+
+    void falscheFelderWerdenNichtAngewandt()
+    {
+        QFETCH(int, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        TFenster w(VierTitel);
+        const QStringList vorher = w.Titelzeilen();
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            Liste(D)->setCurrentRow(0);
+            Setze(D, 104, Text("Geändert"));
+            Setze(D, feld, text);
+            for (int knopf : {0, 1}) { // a change of selection, then OK
+                m_meldungen.Leeren();
+                if (knopf)
+                    Druecke(D, knopf);
+                else
+                    Liste(D)->setCurrentRow(2);
+                QVERIFY(D.isVisible());
+                QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+                QCOMPARE(m_meldungen.Aufrufe[0].Text, meldung);
+                QCOMPARE(QApplication::focusWidget(), D.Control(feld));
+                QCOMPARE(GewaehlteZeile(Liste(D)), 0);
+                QCOMPARE(Feld(D, 104), Text("Geändert"));
+                QCOMPARE(Feld(D, feld), text);
+                QCOMPARE(Zeilen(Kopie(D)), vorher);
+            }
+            // Mended, the change goes through.
+            Setze(D, feld, feld == 106 ? Text("5") : Text("0:30"));
+            Liste(D)->setCurrentRow(2);
+            QCOMPARE(Feld(D, 104), Text("Nordwind"));
+            QCOMPARE(Kopie(D).GetTitelliste().Count(), 4);
+            Druecke(D, 2);
+        }});
+        QCOMPARE(w.Titelzeilen(), vorher);
+    }
+
+    // Clicking the list from a failing field: one message, not two.
+    void klickAusFalschemFeldMeldetEinmal()
+    {
+        TFenster w(VierTitel);
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            D.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&D));
+            Liste(D)->setCurrentRow(0);
+            auto *dauer = D.Control<QLineEdit>(107);
+            dauer->setFocus();
+            dauer->setText(Text("0:00"));
+            QListWidget *liste = Liste(D);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
+            QTest::qWait(20);
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(GewaehlteZeile(liste), 0);
+            QCOMPARE(QApplication::focusWidget(), dauer);
+            Druecke(D, 2);
+        }});
+    }
+
+    void okSortiertNachSpielzeitNeuEin()
+    {
+        TFenster w({{"Kurz", "X", 300, 1}}, 1);
+        auto b = CDMitSpielzeit("B", 600);
+        auto c = CDMitSpielzeit("C", 900);
+        w.F.Sammlung().Insert(b);
+        w.F.Sammlung().Insert(c);
+        TSortKriterien nachSpielzeit{};
+        nachSpielzeit.Paare[0] = {sk_Spielzeit, Aufsteigend};
+        w.F.Sammlung().SetKriterien(nachSpielzeit);
+        QCOMPARE(w.F.Sammlung().IndexOf(w.CD), 0);
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            Liste(D)->setCurrentRow(0);
+            Setze(D, 107, Text("20:00"));
+            Druecke(D, 1);
+        }});
+        QCOMPARE(w.F.Sammlung().Count(), 3);
+        QCOMPARE(w.F.Sammlung().IndexOf(w.F.AktuelleCD()), 2);
+        QCOMPARE(Anzeige(w.F, 109), Text("20:00"));
+        QCOMPARE(w.F.Sammlung().At(0)->GetCDTitel(), std::string("B"));
+    }
+
+    void gleicheCDWirdVerweigert()
+    {
+        TFenster w;
+        auto a = CDMitSpielzeit("Gleich", 180);
+        auto b = CDMitSpielzeit("Gleich", 240);
+        TCD *erste = a.get();
+        w.F.Sammlung().Insert(a);
+        w.F.Sammlung().Insert(b);
+        w.F.SetzeAktuelleCD(erste);
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            Liste(D)->setCurrentRow(0);
+            Setze(D, 107, Text("4:00"));
+            Druecke(D, 1);
+            QVERIFY(D.isVisible());
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(m_meldungen.Aufrufe[0].Text, AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Vorhanden)));
+            QCOMPARE(m_meldungen.Aufrufe[0].Titel, Text("Titel ändern"));
+            // Still editable: another length goes through.
+            QCOMPARE(GewaehlteZeile(Liste(D)), 0);
+            Setze(D, 107, Text("5:00"));
+            Druecke(D, 1);
+            QCOMPARE(D.result(), IDOK);
+        }});
+        QCOMPARE(w.F.Sammlung().Count(), 3);
+        QCOMPARE(Zeilen(*w.F.AktuelleCD()), QStringList{"1 Einziger 5:00"});
+        QVERIFY(w.F.Sammlung().IndexOf(erste) < 0);
     }
 
 private:

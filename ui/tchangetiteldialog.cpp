@@ -1,0 +1,138 @@
+#include "tchangetiteldialog.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "meldung.h"
+#include "tfeldpruefung.h"
+#include "titeltexte.h"
+#include "tlieddaten.h"
+#include "ui_CHANGE_TITEL.h"
+#include "zeit.h"
+
+namespace {
+constexpr int LaengeFeld = 99;
+constexpr std::size_t LaengeKommentar = 4999;
+} // namespace
+
+bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser)
+{
+    for (int i = 0; i < Sammlung.Count(); ++i)
+        if (Sammlung.At(i) != Ausser && Sammlung.Compare(*Sammlung.At(i), CD) == 0)
+            return true;
+    return false;
+}
+
+TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung)
+    : TDialog(Eltern)
+    , m_original(Original)
+    , m_sammlung(Sammlung)
+    , m_kopie(Original.Arbeitskopie())
+    , m_ui(new Ui::CHANGE_TITEL)
+{
+    m_ui->setupUi(this);
+    Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
+    m_ui->id101->setText(Text("Titel: ") + AnsiInQString(m_kopie->GetCDTitel()));
+    m_ui->id102->setText(Text("Interpret: ") + AnsiInQString(m_kopie->GetCDInterpret()));
+    for (int id = 104; id <= 107; ++id)
+        SetzeTextLaenge(id, LaengeFeld);
+    SetzeZahlPruefung(106, 1, 999);
+    SetzeZeitPruefung(107, "0:01", "255:59");
+    ListeFuellen(nullptr);
+    connect(m_ui->id103, &QListWidget::itemSelectionChanged, this, &TChangeTitelDialog::AuswahlGeaendert);
+}
+
+TChangeTitelDialog::~TChangeTitelDialog()
+{
+    delete m_ui;
+}
+
+void TChangeTitelDialog::ListeFuellen(const TLied *Auswahl)
+{
+    const QSignalBlocker still(m_ui->id103);
+    m_ui->id103->clear();
+    const TLiedListe &titel = m_kopie->GetTitelliste();
+    for (int i = 0; i < titel.Count(); ++i)
+        m_ui->id103->addItem(TitelZeile(*titel.At(i)));
+    WaehleZeile(m_ui->id103, Auswahl ? titel.IndexOf(Auswahl) : -1);
+}
+
+void TChangeTitelDialog::ZeigeFelder()
+{
+    const TLied *t = m_unterEdit;
+    m_ui->id104->setText(t ? AnsiInQString(t->GetLiedTitel()) : QString());
+    m_ui->id105->setText(t ? AnsiInQString(t->GetLiedInterpret()) : QString());
+    m_ui->id106->setText(t ? QString::number(t->GetPosition()) : Text("1"));
+    m_ui->id107->setText(t ? AnsiInQString(ZeitInString(t->GetDauer())) : Text("0:01"));
+    m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, 5000)) : QString());
+}
+
+bool TChangeTitelDialog::FelderGueltig()
+{
+    if (!HinweisOffen())
+        return PruefeFelder();
+    // The notice of the field just left follows by itself.
+    return TZahlPruefung(1, 999).IsValid(m_ui->id106->text())
+        && TZeitPruefung("0:01", "255:59").IsValid(m_ui->id107->text());
+}
+
+bool TChangeTitelDialog::Anwenden()
+{
+    TLiedDaten d;
+    d.LiedTitel = AnsiFeld(m_ui->id104, LaengeFeld);
+    d.LiedInterpret = AnsiFeld(m_ui->id105, LaengeFeld);
+    d.Nummer = AnsiFeld(m_ui->id106, LaengeFeld);
+    d.Dauer = AnsiFeld(m_ui->id107, LaengeFeld);
+    d.LiedKommentar = AnsiFeld(m_ui->id108, LaengeKommentar);
+    std::unique_ptr<TLied> neu = d.BaueLied();
+    TLied *neuer = neu.get();
+    if (m_kopie->ErsetzeLied(m_unterEdit, neu) != TEinfuegen::Eingefuegt) {
+        m_ui->id106->setFocus();
+        m_ui->id106->selectAll();
+        MessageBox(this, AnsiInQString(NummerVergebenText(neuer->GetPosition())), windowTitle(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_unterEdit = neuer;
+    return true;
+}
+
+void TChangeTitelDialog::AuswahlGeaendert()
+{
+    const int zeile = GewaehlteZeile(m_ui->id103);
+    const TLiedListe &titel = m_kopie->GetTitelliste();
+    TLied *gewaehlt = zeile >= 0 && zeile < titel.Count() ? titel.At(zeile) : nullptr;
+    if (m_unterEdit) {
+        const TLied *vorher = m_unterEdit;
+        if (!FelderGueltig() || !Anwenden()) {
+            // Back to the title under edit, its fields as the user left them.
+            WaehleZeile(m_ui->id103, titel.IndexOf(m_unterEdit));
+            return;
+        }
+        if (gewaehlt == vorher)
+            gewaehlt = m_unterEdit;
+        m_unterEdit = nullptr;
+    }
+    // By the title itself: several lines may read alike.
+    ListeFuellen(gewaehlt);
+    m_unterEdit = gewaehlt;
+    ZeigeFelder();
+}
+
+bool TChangeTitelDialog::BeiEnde(int Id)
+{
+    if (Id != IDOK)
+        return true;
+    if (m_unterEdit) {
+        if (!Anwenden())
+            return false;
+        ListeFuellen(m_unterEdit);
+    }
+    if (GleichtAndererCD(m_sammlung, *m_kopie, &m_original)) {
+        MessageBox(this, AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Vorhanden)), windowTitle(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
