@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "sammlungsdatei.h"
+#include "targumente.h"
 #include "zeichensatz.h"
 
 int Fehler(const std::string &AnsiText)
@@ -82,6 +83,28 @@ std::optional<int> LeseIndex(const std::string &Text)
     if (!LeseZahl(Text, 100000, wert))
         return std::nullopt;
     return static_cast<int>(wert);
+}
+
+// A code option such as --art: a whole number Min..Max.
+bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
+          std::uint8_t &Ziel, int &Ergebnis)
+{
+    const auto wert = Args.Wert(Option);
+    if (!wert)
+        return true;
+    const auto zahl = LeseIndex(*wert);
+    if (!zahl || *zahl < Min || *zahl > Max) {
+        Ergebnis = Fehler(std::string(Feld) + " mu\xDF zwischen " + std::to_string(Min) + " und "
+                          + std::to_string(Max) + " liegen.");
+        return false;
+    }
+    Ziel = static_cast<std::uint8_t>(*zahl);
+    return true;
+}
+
+std::string ListenZeile(const std::string &Titel, const std::string &Interpret)
+{
+    return Titel + " // " + Interpret;
 }
 
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei)

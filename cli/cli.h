@@ -39,6 +39,14 @@ std::optional<TSortKriterien> LeseSortierung(const std::string &Text);
 // A 0-based index of a medium; none when it is not a plain number.
 std::optional<int> LeseIndex(const std::string &Text);
 
+class TArgumente;
+// A code option such as --art: a whole number Min..Max into Ziel. False after
+// reporting a refusal (Ergebnis then holds the exit code).
+bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
+          std::uint8_t &Ziel, int &Ergebnis);
+// A list line: title, " // ", performer.
+std::string ListenZeile(const std::string &Titel, const std::string &Interpret);
+
 // Loads Datei; null after reporting the failure.
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei);
 int Speichere(const std::string &Datei, const TCDSammlung &Sammlung);

@@ -12,6 +12,8 @@ int BefehlZeige(const std::vector<std::string> &);
 int BefehlSpeichern(const std::vector<std::string> &);
 int BefehlCDHinzufuegen(const std::vector<std::string> &);
 int BefehlTitelHinzufuegen(const std::vector<std::string> &);
+int BefehlSuchen(const std::vector<std::string> &);
+int BefehlExport(const std::vector<std::string> &);
 
 const std::vector<TCliBefehl> &CliBefehle()
 {
@@ -28,6 +30,11 @@ const std::vector<TCliBefehl> &CliBefehle()
          "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
          "[--kommentar K]",
          BefehlTitelHinzufuegen},
+        {"suchen",
+         "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
+         BefehlSuchen},
+        {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]",
+         BefehlExport},
     };
     return befehle;
 }

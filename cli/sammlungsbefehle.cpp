@@ -32,11 +32,6 @@ std::unique_ptr<TCDSammlung> LadeSortiert(const std::vector<std::string> &Woerte
     return sammlung;
 }
 
-std::string ListenZeile(const std::string &Titel, const std::string &Interpret)
-{
-    return Titel + " // " + Interpret;
-}
-
 } // namespace
 
 int BefehlNeu(const std::vector<std::string> &Woerter)

@@ -37,23 +37,20 @@ public:
             QMessageBox::ButtonRole Rolle;
             int Id;
         };
-        std::vector<Knopf> knoepfe;
-        switch (Stil & MB_TYPEMASK) {
-        case MB_OKCANCEL:
-            knoepfe = {{"&Ok", QMessageBox::AcceptRole, IDOK}, {"&Abbruch", QMessageBox::RejectRole, IDCANCEL}};
-            break;
-        case MB_YESNOCANCEL:
-            knoepfe = {{"&Ja", QMessageBox::YesRole, IDYES},
-                       {"&Nein", QMessageBox::NoRole, IDNO},
-                       {"&Abbruch", QMessageBox::RejectRole, IDCANCEL}};
-            break;
-        case MB_YESNO:
-            knoepfe = {{"&Ja", QMessageBox::YesRole, IDYES}, {"&Nein", QMessageBox::NoRole, IDNO}};
-            break;
-        default:
-            knoepfe = {{"&Ok", QMessageBox::AcceptRole, IDOK}};
-            break;
-        }
+        const std::vector<Knopf> knoepfe = [Stil]() -> std::vector<Knopf> {
+            switch (Stil & MB_TYPEMASK) {
+            case MB_OKCANCEL:
+                return {{"&Ok", QMessageBox::AcceptRole, IDOK}, {"&Abbruch", QMessageBox::RejectRole, IDCANCEL}};
+            case MB_YESNOCANCEL:
+                return {{"&Ja", QMessageBox::YesRole, IDYES},
+                        {"&Nein", QMessageBox::NoRole, IDNO},
+                        {"&Abbruch", QMessageBox::RejectRole, IDCANCEL}};
+            case MB_YESNO:
+                return {{"&Ja", QMessageBox::YesRole, IDYES}, {"&Nein", QMessageBox::NoRole, IDNO}};
+            default:
+                return {{"&Ok", QMessageBox::AcceptRole, IDOK}};
+            }
+        }();
         std::vector<std::pair<QAbstractButton *, int>> ids;
         for (const Knopf &k : knoepfe)
             ids.emplace_back(box.addButton(QString::fromUtf8(k.Text), k.Rolle), k.Id);

@@ -1,0 +1,92 @@
+// Export of a full collection (16380 media of 20 titles each) through
+// Kelvorin, against writing the same bytes with a plain buffered write.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "exportieren.h"
+#include "tcdsammlung.h"
+
+namespace {
+
+constexpr int TitelJeCD = 20;
+
+const TCDSammlung &VolleSammlung()
+{
+    static const std::unique_ptr<TCDSammlung> sammlung = [] {
+        auto s = std::make_unique<TCDSammlung>(1, 1);
+        for (int m = 0; s->Count() < MaxCollectionSize; ++m) {
+            const std::string n = std::to_string(m);
+            auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + m % 10), 1, "Platte " + n,
+                                            "Interpret " + n, 90, 0, 0, 0, "Quelle", 1, m % 2 == 0,
+                                            "Kommentar zur Platte " + n);
+            for (int t = 1; t <= TitelJeCD; ++t) {
+                auto lied = std::make_unique<TLied>("Lied " + std::to_string(t), "S\xE4nger", 3, 25,
+                                                    static_cast<std::uint16_t>(t), "");
+                cd->AddLied(lied);
+            }
+            s->Insert(cd);
+        }
+        return s;
+    }();
+    return *sammlung;
+}
+
+std::string Ziel(const char *Name)
+{
+    return (std::filesystem::temp_directory_path() / (std::string("varelto-bench-") + std::to_string(getpid()) + Name))
+        .string();
+}
+
+void Export(benchmark::State &State, TExportFormat Format)
+{
+    const TCDSammlung &sammlung = VolleSammlung();
+    const TExportAuswahl auswahl = TExportAuswahl::Alle(Format);
+    const std::string pfad = Ziel(Format == TExportFormat::DBase ? ".DBF" : ".ASC");
+    for (auto _ : State)
+        if (Exportiere(sammlung, auswahl, pfad) != 0)
+            State.SkipWithError("export failed");
+    const auto bytes = std::filesystem::file_size(pfad);
+    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * bytes));
+    State.counters["Datei_MB"] = static_cast<double>(bytes) / 1e6;
+    std::filesystem::remove(pfad);
+}
+
+// The baseline: as many bytes in pieces of one record's length through stdio.
+void GepuffertesSchreiben(benchmark::State &State, TExportFormat Format)
+{
+    const std::string probe = Ziel(".probe");
+    Exportiere(VolleSammlung(), TExportAuswahl::Alle(Format), probe);
+    const auto bytes = std::filesystem::file_size(probe);
+    std::filesystem::remove(probe);
+    const std::size_t stueck = Format == TExportFormat::DBase ? 1081 : 200;
+    const std::string daten(stueck, 'x');
+    const std::string pfad = Ziel(".roh");
+    for (auto _ : State) {
+        std::FILE *f = std::fopen(pfad.c_str(), "wb");
+        if (!f) {
+            State.SkipWithError("cannot create");
+            break;
+        }
+        for (std::uintmax_t geschrieben = 0; geschrieben < bytes; geschrieben += stueck)
+            std::fwrite(daten.data(), 1, std::min<std::uintmax_t>(stueck, bytes - geschrieben), f);
+        std::fclose(f);
+    }
+    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * bytes));
+    std::filesystem::remove(pfad);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Export, dBase, TExportFormat::DBase)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GepuffertesSchreiben, dBase, TExportFormat::DBase)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, ASCII, TExportFormat::Ascii)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GepuffertesSchreiben, ASCII, TExportFormat::Ascii)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

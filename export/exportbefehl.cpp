@@ -1,0 +1,74 @@
+#include "exportbefehl.h"
+
+#include <QFile>
+
+#include "ansitext.h"
+#include "dateidialog.h"
+#include "exportieren.h"
+#include "meldung.h"
+#include "tcdsammlung.h"
+#include "texportfelddialog.h"
+#include "texportformatdialog.h"
+#include "texportzeichendialog.h"
+
+namespace {
+
+// The format dialog's choice lives as long as the program.
+TExportFormat GewaehltesFormat = TExportFormat::Ascii;
+
+QString Text(const char *Ansi)
+{
+    return AnsiInQString(Ansi);
+}
+
+} // namespace
+
+void ExportBefehl(QWidget *Besitzer, const TCDSammlung &Sammlung)
+{
+    if (Sammlung.Count() == 0) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        MessageBox(Besitzer, Text(ExportLeerText), Text(ExportLeerTitel), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+
+    TExportAuswahl auswahl;
+    {
+        TExportFormatDialog format(Besitzer);
+        format.SetzeFormat(GewaehltesFormat);
+        if (format.Ausfuehren() != IDOK)
+            return;
+        GewaehltesFormat = format.Format();
+        auswahl.Format = GewaehltesFormat;
+    }
+    {
+        TExportFeldDialog felder(Besitzer);
+        if (felder.Ausfuehren() != IDOK)
+            return;
+        auswahl.Felder = felder.Felder();
+    }
+    if (auswahl.Format == TExportFormat::Ascii) {
+        TExportZeichenDialog zeichen(Besitzer);
+        if (zeichen.Ausfuehren() != IDOK)
+            return;
+        // The entry fields take only characters Windows-1252 holds.
+        auswahl.Umrandung = QStringInAnsi(zeichen.Umrandung()).value_or(std::string());
+        auswahl.Trenner = QStringInAnsi(zeichen.Trenner()).value_or(std::string());
+    }
+
+    QString name = auswahl.Format == TExportFormat::DBase ? QStringLiteral("*.DBF") : QStringLiteral("*.ASC");
+    if (DateiDialog(Besitzer, TDateiDialogArt::Speichern, QStringLiteral("Exportieren"), name) != IDOK)
+        return;
+    const std::string pfad = QFile::encodeName(name).toStdString();
+    if (ExportZielVorhanden(pfad)
+        && MessageBox(Besitzer, Text(ExportUeberschreibenText), Text(ExportLeerTitel),
+                      MB_YESNOCANCEL | MB_ICONQUESTION)
+               != IDYES)
+        return;
+
+    if (Exportiere(Sammlung, auswahl, pfad) == 0) {
+        MessageBox(Besitzer, Text(ExportErfolgText), Text(ExportErgebnisTitel), MB_OK | MB_ICONINFORMATION);
+    } else {
+        MessageBeep(MB_ICONHAND);
+        MessageBox(Besitzer, Text(ExportFehlerText), Text(ExportErgebnisTitel), MB_OK | MB_ICONHAND);
+    }
+}

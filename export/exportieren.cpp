@@ -1,0 +1,183 @@
+#include "exportieren.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "exportwerte.h"
+#include "kelvorin.h"
+#include "tcdsammlung.h"
+
+namespace {
+
+// The channel is free whenever an export starts, so a busy answer can only
+// mean a file that someone else never closed: retrying cannot free it.
+constexpr int CreateVersuche = 3;
+
+template<class Create>
+std::int16_t Erstelle(Create Aufruf)
+{
+    std::int16_t ergebnis = kv_Kanalzustand;
+    for (int i = 0; i < CreateVersuche && ergebnis == kv_Kanalzustand; ++i)
+        ergebnis = Aufruf();
+    return ergebnis;
+}
+
+// Keeps the first non-zero code; every later call is skipped.
+class TErgebnis
+{
+public:
+    explicit TErgebnis(std::int16_t Start) : m_code(Start) {}
+    bool Ok() const { return m_code == kv_Ok; }
+    std::int16_t Code() const { return m_code; }
+    template<class Aufruf>
+    void operator()(Aufruf &&A)
+    {
+        if (Ok())
+            m_code = A();
+    }
+    void Schliessen(std::int16_t Code)
+    {
+        if (Ok())
+            m_code = Code;
+    }
+
+private:
+    std::int16_t m_code;
+};
+
+class TDBaseSchreiber
+{
+public:
+    explicit TDBaseSchreiber(const TExportAuswahl &Auswahl) : m_auswahl(Auswahl)
+    {
+        for (int i = 1; i <= AnzahlExportFelder; ++i)
+            if (m_auswahl.Gewaehlt(i))
+                Feld(ExportFeld(i));
+        if (m_auswahl.TitelExportiert())
+            Feld(IstTitelFeld);
+    }
+    ~TDBaseSchreiber() { DB_RELEASEFELDNAMEN(&m_felder); }
+    TDBaseSchreiber(const TDBaseSchreiber &) = delete;
+    TDBaseSchreiber &operator=(const TDBaseSchreiber &) = delete;
+
+    std::int16_t Schreibe(const TCDSammlung &Sammlung, const std::string &Pfad)
+    {
+        TErgebnis e(Erstelle([&] { return DB_CREATEFILE(&m_datei, Pfad.c_str()); }));
+        if (e.Code() == kv_Kanalzustand)
+            return e.Code(); // not our file to close
+        const bool titel = m_auswahl.TitelExportiert();
+        e([&] {
+            return DB_CREATEHEADER(&m_datei, static_cast<std::uint8_t>(m_zaehler),
+                                   AnzahlDatensaetze(Sammlung, titel), &m_felder);
+        });
+        for (int m = 0; m < Sammlung.Count() && e.Ok(); ++m) {
+            const TCD &cd = *Sammlung.At(m);
+            Datensatz(e, cd, false);
+            const TLiedListe &lieder = cd.GetTitelliste();
+            for (int t = 0; titel && t < lieder.Count() && e.Ok(); ++t)
+                Datensatz(e, *lieder.At(t), true);
+        }
+        e.Schliessen(DB_CLOSEFILE(&m_datei));
+        return e.Code();
+    }
+
+private:
+    void Feld(const TExportFeld &F)
+    {
+        DB_ADDFELDNAME(F.FeldName, F.FeldLaenge, F.FeldArt, 0, &m_felder, &m_zaehler);
+    }
+
+    void Wert(TErgebnis &E, const TExportFeld &F, const TDBaseWert &W)
+    {
+        const void *inhalt = &W.Zahl;
+        if (F.FeldArt == db_Logical)
+            inhalt = &W.Logisch;
+        else if (F.FeldArt == db_Char)
+            inhalt = W.Text.c_str();
+        E([&] { return DB_WRITEDATA(&m_datei, F.FeldName, m_felder, inhalt); });
+    }
+
+    template<class Satz>
+    void Datensatz(TErgebnis &E, const Satz &S, bool IstTitel)
+    {
+        E([&] { return DB_SATZANFANG(&m_datei); });
+        for (int i = 1; i <= AnzahlExportFelder; ++i)
+            if (m_auswahl.Gewaehlt(i))
+                Wert(E, ExportFeld(i), DBaseWert(i, S));
+        if (m_auswahl.TitelExportiert()) {
+            TDBaseWert w;
+            w.Logisch = IstTitel ? 1 : 0;
+            Wert(E, IstTitelFeld, w);
+        }
+    }
+
+    const TExportAuswahl &m_auswahl;
+    PFeldNamen m_felder = nullptr;
+    std::uint16_t m_zaehler = 0;
+    TDatei m_datei{};
+};
+
+class TAsciiSchreiber
+{
+public:
+    explicit TAsciiSchreiber(const TExportAuswahl &Auswahl) : m_auswahl(Auswahl) {}
+
+    std::int16_t Schreibe(const TCDSammlung &Sammlung, const std::string &Pfad)
+    {
+        TErgebnis e(Erstelle([&] { return ASC_CREATEFILE(&m_datei, Pfad.c_str()); }));
+        if (e.Code() == kv_Kanalzustand)
+            return e.Code(); // not our file to close
+        ASC_SETTRENNZEICHEN(m_auswahl.Trenner.c_str());
+        ASC_SETDATENZEICHEN(m_auswahl.Umrandung.c_str());
+        const bool titel = m_auswahl.TitelExportiert();
+        for (int m = 0; m < Sammlung.Count() && e.Ok(); ++m) {
+            const TCD &cd = *Sammlung.At(m);
+            Zeile(e, cd, "CD");
+            const TLiedListe &lieder = cd.GetTitelliste();
+            for (int t = 0; titel && t < lieder.Count() && e.Ok(); ++t)
+                Zeile(e, *lieder.At(t), "Titel");
+        }
+        e.Schliessen(ASC_CLOSEFILE(&m_datei));
+        return e.Code();
+    }
+
+private:
+    template<class Satz>
+    void Zeile(TErgebnis &E, const Satz &S, const char *Art)
+    {
+        for (int i = 1; i <= AnzahlExportFelder; ++i)
+            if (m_auswahl.Gewaehlt(i)) {
+                const std::string text = AsciiText(i, S);
+                E([&] { return ASC_WRITEDATA(&m_datei, text.c_str()); });
+            }
+        if (m_auswahl.TitelExportiert())
+            E([&] { return ASC_WRITEDATA(&m_datei, Art); });
+        E([&] { return ASC_SATZENDE(&m_datei); });
+    }
+
+    const TExportAuswahl &m_auswahl;
+    TDatei m_datei{};
+};
+
+} // namespace
+
+std::int32_t AnzahlDatensaetze(const TCDSammlung &Sammlung, bool TitelExportiert)
+{
+    std::int32_t anzahl = Sammlung.Count();
+    for (int m = 0; TitelExportiert && m < Sammlung.Count(); ++m)
+        anzahl += Sammlung.At(m)->GetTitelliste().Count();
+    return anzahl;
+}
+
+std::int16_t Exportiere(const TCDSammlung &Sammlung, const TExportAuswahl &Auswahl, const std::string &Pfad)
+{
+    if (Auswahl.Format == TExportFormat::DBase)
+        return TDBaseSchreiber(Auswahl).Schreibe(Sammlung, Pfad);
+    return TAsciiSchreiber(Auswahl).Schreibe(Sammlung, Pfad);
+}
+
+bool ExportZielVorhanden(const std::string &Pfad)
+{
+    std::error_code fehler;
+    return std::filesystem::exists(std::filesystem::symlink_status(Pfad, fehler));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// EXPORT_FORMAT: delimited text (101) or dBase III Plus (102).
+
+#include "tdialog.h"
+#include "texportauswahl.h"
+
+namespace Ui {
+class EXPORT_FORMAT;
+}
+
+class TExportFormatDialog final : public TDialog
+{
+public:
+    explicit TExportFormatDialog(QWidget *Eltern);
+    ~TExportFormatDialog() override;
+
+    void SetzeFormat(TExportFormat Format);
+    TExportFormat Format() const;
+
+private:
+    Ui::EXPORT_FORMAT *m_ui;
+};

@@ -1,0 +1,63 @@
+#include "tcdsuche.h"
+
+#include <algorithm>
+
+#include "zahltext.h"
+#include "zeit.h"
+
+std::string NormiereSuchtext(std::string_view Text)
+{
+    return StringUpCase(ReplaceSharpS(RemoveUnderscoreWord(RemoveSpaces(Text))));
+}
+
+namespace {
+bool TextPasst(const std::string &Muster, const std::string &Text)
+{
+    return Muster == "*" || NormiereSuchtext(Text) == Muster;
+}
+
+std::string Muster(std::string_view Eingabe)
+{
+    return NormiereSuchtext(Eingabe).substr(0, TCDSuchKriterien::LaengeMuster);
+}
+} // namespace
+
+TCDSuchKriterien TCDSuchKriterien::AusEingaben(std::string_view Titel, std::string_view Interpret,
+                                               std::string_view CDZahl, std::string_view Quelle,
+                                               std::optional<std::uint8_t> Typ,
+                                               std::optional<std::uint8_t> NoiseRed)
+{
+    TCDSuchKriterien k;
+    k.Titel = Muster(Titel);
+    k.Interpret = Muster(Interpret);
+    k.Quelle = Muster(Quelle);
+    k.CDZahl = static_cast<std::uint8_t>(GanzerTeil(StringInZahl(CDZahl)) & 0xFF);
+    k.Typ = Typ;
+    k.NoiseRed = NoiseRed;
+    return k;
+}
+
+bool TCDSuchKriterien::Passt(const TCD &CD) const
+{
+    return TextPasst(Titel, CD.GetCDTitel()) && TextPasst(Interpret, CD.GetCDInterpret())
+        && (CDZahl == 0 || CD.GetCDZahl() == CDZahl) && TextPasst(Quelle, CD.GetQuelle())
+        && (!Typ || CD.GetTyp() == *Typ) && (!NoiseRed || CD.GetNoiseRed() == *NoiseRed);
+}
+
+std::vector<TCD *> SucheCDs(const TCDSammlung &Sammlung, const TCDSuchKriterien &Kriterien)
+{
+    // Ordered as a fresh collection orders; twins stay side by side rather
+    // than one of them being dropped from the hits.
+    const TCDSammlung standard(1, 1);
+    std::vector<TCD *> treffer;
+    for (int i = 0; i < Sammlung.Count(); ++i) {
+        TCD *cd = Sammlung.At(i);
+        if (!Kriterien.Passt(*cd))
+            continue;
+        const auto stelle = std::upper_bound(treffer.begin(), treffer.end(), cd, [&](const TCD *a, const TCD *b) {
+            return standard.Compare(*a, *b) < 0;
+        });
+        treffer.insert(stelle, cd);
+    }
+    return treffer;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the CD search looks for, its match test and its hit list.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tcdsammlung.h"
+
+// Trimmed, a leading "_word " dropped, "ß" -> "ss", capitals.
+std::string NormiereSuchtext(std::string_view Text);
+
+struct TCDSuchKriterien
+{
+    static constexpr std::size_t LaengeMuster = 60;
+
+    // Normalized patterns; "*" alone stands for any text.
+    std::string Titel = "*";
+    std::string Interpret = "*";
+    std::string Quelle = "*";
+    std::uint8_t CDZahl = 0; // 0: any number of discs
+    std::optional<std::uint8_t> Typ;
+    std::optional<std::uint8_t> NoiseRed;
+
+    // The criteria from the form's raw texts: patterns normalized and cut to
+    // 60 characters, the number of discs truncated to 8 bits.
+    static TCDSuchKriterien AusEingaben(std::string_view Titel, std::string_view Interpret,
+                                        std::string_view CDZahl, std::string_view Quelle,
+                                        std::optional<std::uint8_t> Typ, std::optional<std::uint8_t> NoiseRed);
+
+    bool Passt(const TCD &CD) const;
+};
+
+// The matching media of Sammlung in the default order, not in the
+// collection's own; the list refers to the records, it owns none.
+std::vector<TCD *> SucheCDs(const TCDSammlung &Sammlung, const TCDSuchKriterien &Kriterien);

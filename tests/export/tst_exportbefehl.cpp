@@ -1,0 +1,277 @@
+// The export command driven through its dialogs, the file dialog double and
+// the message double, as a user would run it.
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "bediener.h"
+#include "beispielsammlung.h"
+#include "exportbefehl.h"
+#include "tdateidialogattrappe.h"
+#include "tmeldungsattrappe.h"
+
+using namespace bedienung;
+
+namespace {
+
+QByteArray Inhalt(const QString &Pfad)
+{
+    QFile f(Pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString LeerTitel = QStringLiteral("CD Sammlung exportieren");
+const QString ErgebnisTitel = QStringLiteral("CD-Sammlung exportieren");
+const QString Erfolg = QStringLiteral("Die Sammlung wurde erfolgreich exportiert.");
+const QString Misserfolg = QStringLiteral("Die Sammlung konnte nicht erfolgreich exportiert werden.");
+const QString Frage = QStringLiteral("Die Datei gibt es bereits. Soll sie überschrieben werden?");
+
+} // namespace
+
+class TstExportBefehl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void formatBleibt();
+    void dialogeBeimOeffnen();
+    void leereSammlung();
+    void abbruch_data();
+    void abbruch();
+    void schreibt_data();
+    void schreibt();
+    void nichtSchreibbar();
+
+private:
+    QTemporaryDir m_ordner;
+    QWidget m_fenster;
+    std::unique_ptr<TCDSammlung> m_sammlung = beispiel::Sammlung();
+};
+
+void TstExportBefehl::init()
+{
+    for (const QString &name : QDir(m_ordner.path()).entryList(QDir::Files))
+        QFile::remove(m_ordner.filePath(name));
+}
+
+// Runs first: the format at program start is ASCII.
+void TstExportBefehl::formatBleibt()
+{
+    TMeldungsAttrappe meldungen;
+    TDateiDialogAttrappe dateien;
+    QList<bool> dBaseGesetzt;
+    const TSchritt merke = [&](TDialog &d) { dBaseGesetzt << d.Control<QRadioButton>(102)->isChecked(); };
+    const auto merkeUnd = [&](TSchritt Danach) {
+        return [=](TDialog &d) {
+            merke(d);
+            Danach(d);
+        };
+    };
+    {
+        TBediener b{merkeUnd(Format(102)), Abbruch()};
+        ExportBefehl(&m_fenster, *m_sammlung);
+    }
+    {
+        // Cancelling after choosing ASCII does not take the choice back to ASCII.
+        TBediener b{merkeUnd([](TDialog &d) {
+            Druecke(d, 101);
+            Druecke(d, 2);
+        })};
+        ExportBefehl(&m_fenster, *m_sammlung);
+    }
+    {
+        TBediener b{merkeUnd(Format(101)), Abbruch()};
+        ExportBefehl(&m_fenster, *m_sammlung);
+    }
+    {
+        TBediener b{merkeUnd(Abbruch())};
+        ExportBefehl(&m_fenster, *m_sammlung);
+    }
+    QCOMPARE(dBaseGesetzt, (QList<bool>{false, true, true, false}));
+    QVERIFY(meldungen.Aufrufe.empty());
+    QVERIFY(dateien.Aufrufe.empty());
+}
+
+// The field boxes and the separators come back to their defaults each time.
+void TstExportBefehl::dialogeBeimOeffnen()
+{
+    TMeldungsAttrappe meldungen;
+    TDateiDialogAttrappe dateien;
+    QList<int> gesetzt;
+    QStringList texte;
+    const TSchritt zaehle = [&](TDialog &d) {
+        int n = 0;
+        for (int id = 101; id <= 115; ++id)
+            n += d.Control<QCheckBox>(id)->isChecked();
+        gesetzt << n;
+        NurFelder({})(d);
+    };
+    const TSchritt lies = [&](TDialog &d) {
+        for (int id : {101, 102})
+            texte << d.Control<QLineEdit>(id)->text() + "/" + QString::number(d.Control<QLineEdit>(id)->maxLength());
+        Zeichen("ab", "cd")(d);
+    };
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        TBediener b{Format(101), zaehle, lies};
+        ExportBefehl(&m_fenster, *m_sammlung); // the file dialog double cancels
+    }
+    QCOMPARE(gesetzt, (QList<int>{15, 15}));
+    QCOMPARE(texte, (QStringList{"\"/10", ",/10", "\"/10", ",/10"}));
+}
+
+void TstExportBefehl::leereSammlung()
+{
+    TMeldungsAttrappe meldungen;
+    TDateiDialogAttrappe dateien;
+    TBediener b{};
+    ExportBefehl(&m_fenster, TCDSammlung(1, 1));
+
+    QVERIFY(b.Titel.isEmpty());
+    QCOMPARE(meldungen.Beeps, (std::vector<unsigned>{MB_ICONEXCLAMATION}));
+    QCOMPARE(meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(meldungen.Aufrufe[0].Text, QStringLiteral("Eine leere Sammlung kann nicht exportiert werden."));
+    QCOMPARE(meldungen.Aufrufe[0].Titel, LeerTitel);
+    QCOMPARE(meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONEXCLAMATION);
+    QVERIFY(meldungen.Aufrufe[0].Besitzer == &m_fenster);
+    QVERIFY(dateien.Aufrufe.empty());
+}
+
+void TstExportBefehl::abbruch_data()
+{
+    QTest::addColumn<QList<TSchritt>>("schritte");
+    QTest::addColumn<QStringList>("dialoge");
+    QTest::addColumn<bool>("dateiDialog"); // reached, and chooses the existing file
+    QTest::addColumn<int>("antwort");      // to the overwrite question, 0 when none is asked
+    QTest::addColumn<int>("dateiAufrufe");
+
+    const QStringList bisFelder{"Export-Format", "Felder exportieren"};
+    const QStringList alle = bisFelder + QStringList{"Trennzeichen für ASCII-Export"};
+    QTest::newRow("Format") << QList<TSchritt>{Abbruch()} << QStringList{"Export-Format"} << false << 0 << 0;
+    QTest::newRow("Felder") << QList<TSchritt>{Format(101), Abbruch()} << bisFelder << false << 0 << 0;
+    QTest::newRow("Trennzeichen") << QList<TSchritt>{Format(101), Ok(), Abbruch()} << alle << false << 0 << 0;
+    QTest::newRow("Dateiname") << QList<TSchritt>{Format(102), Ok()} << bisFelder << false << 0 << 1;
+    QTest::newRow("Überschreiben: Nein") << QList<TSchritt>{Format(102), Ok()} << bisFelder << true << IDNO << 1;
+    QTest::newRow("Überschreiben: Abbruch")
+        << QList<TSchritt>{Format(101), Ok(), Ok()} << alle << true << IDCANCEL << 1;
+}
+
+void TstExportBefehl::abbruch()
+{
+    QFETCH(QList<TSchritt>, schritte);
+    QFETCH(QStringList, dialoge);
+    QFETCH(bool, dateiDialog);
+    QFETCH(int, antwort);
+    QFETCH(int, dateiAufrufe);
+
+    const QString pfad = m_ordner.filePath("alt.DAT");
+    {
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    TMeldungsAttrappe meldungen;
+    if (antwort)
+        meldungen.Antworte({antwort});
+    TDateiDialogAttrappe dateien;
+    if (dateiDialog)
+        dateien.Waehle(pfad);
+    TBediener b(schritte);
+    ExportBefehl(&m_fenster, *m_sammlung);
+
+    QCOMPARE(b.Titel, dialoge);
+    QCOMPARE(b.Ueberzaehlig, 0);
+    QCOMPARE(dateien.Aufrufe.size(), std::size_t(dateiAufrufe));
+    QCOMPARE(meldungen.Aufrufe.size(), std::size_t(antwort ? 1 : 0));
+    if (antwort) {
+        QCOMPARE(meldungen.Aufrufe[0].Text, Frage);
+        QCOMPARE(meldungen.Aufrufe[0].Titel, LeerTitel);
+        QCOMPARE(meldungen.Aufrufe[0].Stil, MB_YESNOCANCEL | MB_ICONQUESTION);
+    }
+    QVERIFY(meldungen.Beeps.empty());
+    QCOMPARE(Inhalt(pfad), QByteArray("alt"));
+    QCOMPARE(QDir(m_ordner.path()).entryList(QDir::Files), QStringList{"alt.DAT"});
+}
+
+void TstExportBefehl::schreibt_data()
+{
+    QTest::addColumn<QList<TSchritt>>("schritte");
+    QTest::addColumn<QString>("muster");
+    QTest::addColumn<bool>("vorhanden"); // the file is there: the question comes, answered Yes
+    QTest::addColumn<QByteArray>("anfang");
+    QTest::addColumn<int>("groesse");
+
+    QTest::newRow("dBase, alle Felder") << QList<TSchritt>{Format(102), Ok()} << "*.DBF" << false
+                                        << QByteArray("\x03") << 32 * 16 + 33 + 5 * 1081 + 1;
+    const QByteArray zeilen = "Alpha;;CD;\r\n;Eins;Titel;\r\n;Zwei;Titel;\r\n;Drei;Titel;\r\nBeta;;CD;\r\n";
+    QTest::newRow("ASCII, eigene Zeichen, überschreibt")
+        << QList<TSchritt>{Format(101), NurFelder({103, 111}), Zeichen("", ";")} << "*.ASC" << true << zeilen
+        << int(zeilen.size());
+    const QByteArray kein = "\r\n\r\n";
+    QTest::newRow("ASCII, kein Feld") << QList<TSchritt>{Format(101), NurFelder({}), Ok()} << "*.ASC" << false
+                                      << kein << int(kein.size());
+}
+
+void TstExportBefehl::schreibt()
+{
+    QFETCH(QList<TSchritt>, schritte);
+    QFETCH(QString, muster);
+    QFETCH(bool, vorhanden);
+    QFETCH(QByteArray, anfang);
+    QFETCH(int, groesse);
+
+    const QString pfad = m_ordner.filePath("aus.DAT");
+    if (vorhanden) {
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write(QByteArray(20000, 'x'));
+    }
+    TMeldungsAttrappe meldungen;
+    if (vorhanden)
+        meldungen.Antworte({IDYES});
+    TDateiDialogAttrappe dateien;
+    dateien.Waehle(pfad);
+    TBediener b(schritte);
+    ExportBefehl(&m_fenster, *m_sammlung);
+
+    QCOMPARE(b.Ueberzaehlig, 0);
+    QCOMPARE(dateien.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(dateien.Aufrufe[0].Art, TDateiDialogArt::Speichern);
+    QCOMPARE(dateien.Aufrufe[0].Titel, QStringLiteral("Exportieren"));
+    QCOMPARE(dateien.Aufrufe[0].Name, muster);
+    QVERIFY(dateien.Aufrufe[0].HatteBesitzer);
+
+    QCOMPARE(meldungen.Aufrufe.size(), std::size_t(vorhanden ? 2 : 1));
+    if (vorhanden)
+        QCOMPARE(meldungen.Aufrufe[0].Text, Frage);
+    const auto &ende = meldungen.Aufrufe.back();
+    QCOMPARE(ende.Text, Erfolg);
+    QCOMPARE(ende.Titel, ErgebnisTitel);
+    QCOMPARE(ende.Stil, MB_OK | MB_ICONINFORMATION);
+    QVERIFY(ende.Besitzer == &m_fenster);
+    QVERIFY(meldungen.Beeps.empty());
+
+    const QByteArray d = Inhalt(pfad);
+    QCOMPARE(d.size(), groesse);
+    QVERIFY(d.startsWith(anfang));
+}
+
+void TstExportBefehl::nichtSchreibbar()
+{
+    TMeldungsAttrappe meldungen;
+    TDateiDialogAttrappe dateien;
+    dateien.Waehle(m_ordner.filePath("fehlt/aus.DBF"));
+    TBediener b{Format(102), Ok()};
+    ExportBefehl(&m_fenster, *m_sammlung);
+
+    QCOMPARE(meldungen.Beeps, (std::vector<unsigned>{MB_ICONHAND}));
+    QCOMPARE(meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(meldungen.Aufrufe[0].Text, Misserfolg);
+    QCOMPARE(meldungen.Aufrufe[0].Titel, ErgebnisTitel);
+    QCOMPARE(meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+}
+
+QTEST_MAIN(TstExportBefehl)
+#include "tst_exportbefehl.moc"

@@ -1,0 +1,49 @@
+// Command 109 "&Export..." in the main window's menu.
+
+#include <QAction>
+#include <QtTest>
+
+#include "bediener.h"
+#include "beispielsammlung.h"
+#include "tdateidialogattrappe.h"
+#include "thauptfenster.h"
+#include "tmeldungsattrappe.h"
+
+using namespace bedienung;
+
+class TstExportMenue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void befehl109();
+};
+
+void TstExportMenue::befehl109()
+{
+    QTemporaryDir ordner;
+    TMeldungsAttrappe meldungen;
+    TDateiDialogAttrappe dateien;
+    THauptfenster fenster;
+    QVERIFY(fenster.Aktion(109)->isEnabled());
+
+    fenster.Aktion(109)->trigger();
+    QCOMPARE(meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(meldungen.Aufrufe[0].Text, QStringLiteral("Eine leere Sammlung kann nicht exportiert werden."));
+    QVERIFY(meldungen.Aufrufe[0].Besitzer == &fenster);
+
+    fenster.SetzeSammlung(beispiel::Sammlung());
+    const QString pfad = ordner.filePath("aus.DBF");
+    dateien.Waehle(pfad);
+    TBediener b{Format(102), Ok()};
+    fenster.Aktion(109)->trigger();
+    QCOMPARE(b.Titel, (QStringList{"Export-Format", "Felder exportieren"}));
+    QCOMPARE(meldungen.Aufrufe.size(), std::size_t(2));
+    QCOMPARE(meldungen.Aufrufe[1].Text, QStringLiteral("Die Sammlung wurde erfolgreich exportiert."));
+    QVERIFY(meldungen.Aufrufe[1].Besitzer == &fenster);
+    QVERIFY(QFile::exists(pfad));
+    QVERIFY(!fenster.Geaendert());
+}
+
+QTEST_MAIN(TstExportMenue)
+#include "tst_exportmenue.moc"

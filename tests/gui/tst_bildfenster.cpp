@@ -1,0 +1,200 @@
+// Picture windows and the picture editor, with BMP files made by ImageMagick.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "profil.h"
+#include "tbildfenster.h"
+#include "tcd.h"
+#include "tmeldungsattrappe.h"
+#include "tprogrammstartattrappe.h"
+
+namespace {
+QString Bild(const char *Name)
+{
+    return QStringLiteral(VARELTO_BILDDATEN "/") + QString::fromLatin1(Name);
+}
+
+std::unique_ptr<TCD> MitBild(const QString &Pfad)
+{
+    auto cd = std::make_unique<TCD>(3, 1, "Bild", "CD", 45, 0, 45, 0, "", 0, false, "");
+    cd->SetBilddatei(Pfad.toStdString());
+    return cd;
+}
+
+std::vector<TBildFenster *> Fenster()
+{
+    std::vector<TBildFenster *> alle;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<TBildFenster *>(w))
+            alle.push_back(b);
+    return alle;
+}
+} // namespace
+
+class TestBildFenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_meldungen.Leeren(); }
+    void cleanup()
+    {
+        for (TBildFenster *f : Fenster())
+            delete f;
+    }
+
+    void achtBit()
+    {
+        QWidget besitzer;
+        auto cd = MitBild(Bild("bild8.bmp"));
+        TBildFenster *f = BildAnzeigen(&besitzer, cd.get());
+        QVERIFY(f);
+        QVERIFY(m_meldungen.Aufrufe.empty());
+        QCOMPARE(f->windowTitle(), "Bild betrachten: " + Bild("bild8.bmp"));
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->parentWidget());
+        QCOMPARE(f->frameGeometry().width(), 200);
+        QCOMPARE(f->height(), 50);
+        QCOMPARE(f->Palette().size(), 256);
+        // At natural size in the top left corner, nothing to its right.
+        const QImage gemalt = f->grab().toImage();
+        const QImage quelle(Bild("bild8.bmp"));
+        QCOMPARE(gemalt.pixelColor(0, 0), quelle.pixelColor(0, 0));
+        QCOMPARE(gemalt.pixelColor(99, 49), quelle.pixelColor(99, 49));
+        QVERIFY(gemalt.pixelColor(150, 10) != quelle.pixelColor(99, 10));
+    }
+
+    void fehler_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("32 bits") << Bild("bild32.bmp") << QString::fromUtf8("Die Bilddaten können nicht eingelesen werden.");
+        QTest::newRow("12-byte header") << Bild("os2.bmp") << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
+        QTest::newRow("directory") << QString(VARELTO_BILDDATEN) << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
+    }
+    void fehler()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, text);
+        auto cd = MitBild(datei);
+        TBildFenster *f = BildAnzeigen(nullptr, cd.get());
+        QVERIFY(f);
+        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+        QCOMPARE(m_meldungen.Aufrufe[0].Text, text);
+        QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Fehler"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+        QCOMPARE(m_meldungen.Aufrufe[0].Besitzer.data(), f);
+        QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONHAND});
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->HatBild());
+    }
+
+    void vierundzwanzigBitOhnePalette()
+    {
+        auto cd = MitBild(Bild("bild24.bmp"));
+        TBildFenster *f = BildAnzeigen(nullptr, cd.get());
+        QVERIFY(f && f->HatBild());
+        QVERIFY(f->Palette().isEmpty());
+        QCOMPARE(f->grab().toImage().pixelColor(0, 0), QColor(Qt::red));
+    }
+
+    void fremdeDateiMitVierzig()
+    {
+        // Text, but bytes 14 to 17 read 40 and the rest makes a 4 x 2 picture.
+        QTemporaryDir ordner;
+        QByteArray bytes("Notizen zur CD");
+        const char kopf[] = {40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0};
+        bytes.append(kopf, sizeof kopf);
+        bytes.append(QByteArray(20, ' ') + "und noch etwas Text dahinter");
+        QFile datei(ordner.filePath("notiz.BMP"));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(bytes);
+        datei.close();
+        auto cd = MitBild(datei.fileName());
+        TBildFenster *f = BildAnzeigen(nullptr, cd.get());
+        QVERIFY(f && f->HatBild());
+        QCOMPARE(f->BildBreite(), 4);
+        QCOMPARE(f->BildHoehe(), 2);
+        QVERIFY(m_meldungen.Aufrufe.empty());
+    }
+
+    void zweiFensterFuerZweiAufrufe()
+    {
+        auto cd = MitBild(Bild("bild8.bmp"));
+        TBildFenster *a = BildAnzeigen(nullptr, cd.get());
+        TBildFenster *b = BildAnzeigen(nullptr, cd.get());
+        QVERIFY(a && b && a != b);
+        QCOMPARE(Fenster().size(), std::size_t(2));
+        // Closing one leaves the other; a closed window deletes itself.
+        a->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Fenster().size(), std::size_t(1));
+    }
+
+    void ohneBilddatei_data()
+    {
+        QTest::addColumn<bool>("bearbeiten");
+        QTest::addColumn<QString>("pfad");
+        QTest::newRow("show, empty") << false << QString();
+        QTest::newRow("edit, empty") << true << QString();
+        QTest::newRow("show, missing") << false << Bild("fehlt.bmp");
+        QTest::newRow("edit, missing") << true << Bild("fehlt.bmp");
+    }
+    void ohneBilddatei()
+    {
+        QFETCH(bool, bearbeiten);
+        QFETCH(QString, pfad);
+        TProgrammStartAttrappe starts;
+        auto cd = MitBild(pfad);
+        if (bearbeiten)
+            BildBearbeiten(nullptr, cd.get());
+        else
+            QCOMPARE(BildAnzeigen(nullptr, cd.get()), nullptr);
+        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+        QCOMPARE(m_meldungen.Aufrufe[0].Text, QString::fromUtf8("Die angegebene Bilddatei existiert nicht!"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Titel, bearbeiten ? QStringLiteral("Bild bearbeiten") : QStringLiteral("Bild anzeigen"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | (bearbeiten ? MB_ICONHAND : MB_ICONEXCLAMATION));
+        QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONHAND});
+        QVERIFY(starts.Aufrufe.empty());
+        QVERIFY(Fenster().empty());
+    }
+
+    void bearbeiten()
+    {
+        // A name that would read as an option or a shell command.
+        QTemporaryDir ordner;
+        QVERIFY(QDir::setCurrent(ordner.path()));
+        const QString name = QStringLiteral("-x; rm -rf ~ $(echo hi).bmp");
+        QFile(name).open(QIODevice::WriteOnly);
+        TProgrammStartAttrappe starts;
+        auto cd = MitBild(name);
+        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor", "/usr/bin/meinmaler"));
+        BildBearbeiten(nullptr, cd.get());
+        QCOMPARE(starts.Aufrufe.size(), std::size_t(1));
+        QCOMPARE(starts.Aufrufe[0].Programm, QStringLiteral("/usr/bin/meinmaler"));
+        QCOMPARE(starts.Aufrufe[0].Argumente, QStringList{ordner.filePath(name)});
+        QVERIFY(m_meldungen.Aufrufe.empty());
+
+        // Without the setting: a paint program of the path or the desktop's opener.
+        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor", ""));
+        QVERIFY(!Bildeditor().isEmpty());
+        starts.Gelingt = false;
+        BildBearbeiten(nullptr, cd.get());
+        QCOMPARE(starts.Aufrufe.back().Programm, Bildeditor());
+        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+        QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Paintbrush kann nicht gestartet werden!"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Bild bearbeiten"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+        QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONHAND});
+    }
+
+private:
+    TMeldungsAttrappe m_meldungen;
+};
+
+QTEST_MAIN(TestBildFenster)
+#include "tst_bildfenster.moc"

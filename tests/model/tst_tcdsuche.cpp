@@ -1,0 +1,146 @@
+// The CD search: normalization, the match test and the order of the hits.
+
+#include <QtTest>
+
+#include "tcdsuche.h"
+
+namespace {
+std::unique_ptr<TCD> CD(const std::string &Titel, const std::string &Interpret, std::uint8_t Typ = 3,
+                        std::uint8_t Zahl = 1, const std::string &Quelle = {}, std::uint8_t Rausch = 0)
+{
+    return std::make_unique<TCD>(Typ, Zahl, Titel, Interpret, 0, 0, 45, 0, Quelle, Rausch, false, "");
+}
+
+void Fuege(TCDSammlung &S, std::unique_ptr<TCD> CD)
+{
+    QCOMPARE(S.Insert(CD), TEinfuegen::Eingefuegt);
+}
+
+QStringList Titel(const std::vector<TCD *> &Treffer)
+{
+    QStringList l;
+    for (const TCD *cd : Treffer)
+        l << QString::fromLatin1(cd->GetCDTitel().c_str());
+    return l;
+}
+} // namespace
+
+class TestCDSuche : public QObject
+{
+    Q_OBJECT
+private slots:
+    void normiert_data();
+    void normiert();
+    void titelMuster_data();
+    void titelMuster();
+    void zahlArtRauschen_data();
+    void zahlArtRauschen();
+    void trefferInStandardOrdnung();
+};
+
+void TestCDSuche::normiert_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("normal");
+    QTest::newRow("blanks") << QByteArray("  The Wall ") << QByteArray("THE WALL");
+    QTest::newRow("underscore word") << QByteArray("_The Wall") << QByteArray("WALL");
+    QTest::newRow("underscore after blanks") << QByteArray("  _Die  Rosen") << QByteArray(" ROSEN");
+    QTest::newRow("underscore alone") << QByteArray("_Wall") << QByteArray("_WALL");
+    QTest::newRow("sharp s") << QByteArray("Stra\xDF" "e") << QByteArray("STRASSE");
+    QTest::newRow("accents") << QByteArray("\xE4\xF6\xFC\xE9") << QByteArray("\xC4\xD6\xDC\xC9");
+    QTest::newRow("star inside") << QByteArray("Best*") << QByteArray("BEST*");
+}
+
+void TestCDSuche::normiert()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, normal);
+    QCOMPARE(QByteArray::fromStdString(NormiereSuchtext(text.toStdString())), normal);
+}
+
+void TestCDSuche::titelMuster_data()
+{
+    QTest::addColumn<QByteArray>("muster");
+    QTest::addColumn<QStringList>("treffer");
+    // Hits in the default order: performer, then title.
+    QTest::newRow("wall") << QByteArray("wall") << QStringList{"WALL", "_The Wall"};
+    QTest::newRow("the wall") << QByteArray("The Wall") << QStringList{"The Wall"};
+    QTest::newRow("strasse") << QByteArray("Strasse") << QStringList{"Straße"};
+    QTest::newRow("star inside is a character") << QByteArray("Best*") << QStringList{"best*"};
+    QTest::newRow("star with blanks") << QByteArray("  *  ") << QStringList{"Best of", "best*", "Straße", "The Wall", "WALL", "_The Wall", QString(60, 'L')};
+    QTest::newRow("no partial match") << QByteArray("Best") << QStringList{};
+    QTest::newRow("cut to 60") << QByteArray(QByteArray(60, 'L') + "XYZ") << QStringList{QString(60, 'L')};
+}
+
+void TestCDSuche::titelMuster()
+{
+    QFETCH(QByteArray, muster);
+    QFETCH(QStringList, treffer);
+    TCDSammlung s;
+    Fuege(s, CD("_The Wall", "C"));
+    Fuege(s, CD("WALL", "B"));
+    Fuege(s, CD("The Wall", "A"));
+    Fuege(s, CD("Stra\xDF" "e", "A"));
+    Fuege(s, CD("Best of", "A"));
+    Fuege(s, CD("best*", "A"));
+    Fuege(s, CD(std::string(60, 'L'), "Z"));
+    const auto k = TCDSuchKriterien::AusEingaben(muster.toStdString(), "*", "0", "*", std::nullopt, std::nullopt);
+    QStringList erwartet = treffer;
+    std::sort(erwartet.begin(), erwartet.end());
+    QStringList ist = Titel(SucheCDs(s, k));
+    std::sort(ist.begin(), ist.end());
+    QCOMPARE(ist, erwartet);
+}
+
+void TestCDSuche::zahlArtRauschen_data()
+{
+    QTest::addColumn<QByteArray>("zahl");
+    QTest::addColumn<int>("typ"); // -1 any
+    QTest::addColumn<int>("rauschen");
+    QTest::addColumn<QStringList>("treffer");
+    QTest::newRow("all") << QByteArray("0") << -1 << -1 << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("two discs") << QByteArray("2") << -1 << -1 << QStringList{"b"};
+    QTest::newRow("256 keeps low bits: any") << QByteArray("256") << -1 << -1 << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("258 keeps low bits: 2") << QByteArray("258") << -1 << -1 << QStringList{"b"};
+    QTest::newRow("cassette with dolby b") << QByteArray("0") << 4 << 2 << QStringList{"c"};
+    QTest::newRow("cassettes") << QByteArray("0") << 4 << -1 << QStringList{"c", "d"};
+    QTest::newRow("no noise reduction") << QByteArray("0") << -1 << 0 << QStringList{"a", "b"};
+    QTest::newRow("source") << QByteArray("0") << -1 << -1 << QStringList{"d"};
+}
+
+void TestCDSuche::zahlArtRauschen()
+{
+    QFETCH(QByteArray, zahl);
+    QFETCH(int, typ);
+    QFETCH(int, rauschen);
+    QFETCH(QStringList, treffer);
+    TCDSammlung s;
+    Fuege(s, CD("a", "1", 3, 1));
+    Fuege(s, CD("b", "2", 3, 2));
+    Fuege(s, CD("c", "3", 4, 1, "Radio", 2));
+    Fuege(s, CD("d", "4", 4, 1, "  _Die Leihgabe ", 1));
+    const std::string quelle = QTest::currentDataTag() == QByteArray("source") ? "leihgabe" : "*";
+    const auto k = TCDSuchKriterien::AusEingaben(
+        "*", "*", zahl.toStdString(), quelle, typ < 0 ? std::nullopt : std::optional<std::uint8_t>(typ),
+        rauschen < 0 ? std::nullopt : std::optional<std::uint8_t>(rauschen));
+    QCOMPARE(Titel(SucheCDs(s, k)), treffer);
+}
+
+void TestCDSuche::trefferInStandardOrdnung()
+{
+    // A collection sorted by title descending; the hits come by performer, then title.
+    TCDSammlung s;
+    TSortKriterien k;
+    k.Paare[0] = {sk_Titel, Absteigend};
+    s.SetKriterien(k);
+    Fuege(s, CD("Z", "Beta"));
+    Fuege(s, CD("A", "Beta"));
+    Fuege(s, CD("M", "Alpha"));
+    Fuege(s, CD("B", "Gamma"));
+    Fuege(s, CD("Y", "Alpha"));
+    QCOMPARE(Titel(SucheCDs(s, TCDSuchKriterien())), (QStringList{"M", "Y", "A", "Z", "B"}));
+    QCOMPARE(s.At(0)->GetCDTitel(), std::string("Z"));
+}
+
+QTEST_APPLESS_MAIN(TestCDSuche)
+#include "tst_tcdsuche.moc"

@@ -1,0 +1,161 @@
+#include "cdbefehle.h"
+
+#include "ansitext.h"
+#include "befehle.h"
+#include "meldung.h"
+#include "tbildfenster.h"
+#include "tcddialog.h"
+#include "thauptfenster.h"
+#include "tsuchecddialog.h"
+#include "twaehlecddialog.h"
+
+void EntferneCD(THauptfenster &F, TCD *&CD)
+{
+    // By identity, so that a record equal to another can never take the
+    // other's place; one that is not in the collection stays its owner's.
+    F.Sammlung().Remove(CD);
+    CD = nullptr;
+}
+
+namespace {
+
+const QString KeineCD = QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!");
+
+bool HatAktuelleCD(THauptfenster &F, const QString &Titel)
+{
+    if (F.AktuelleCD())
+        return true;
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(&F, KeineCD, Titel, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+// Why the collection would refuse Neu, leaving Ausser (the record that Neu
+// replaces) out of the comparison; the sorted insertion refuses equal media.
+std::optional<QString> Annahme(const TCDSammlung &Sammlung, const TCD &Neu, const TCD *Ausser)
+{
+    if (!Ausser && Sammlung.Count() >= MaxCollectionSize)
+        return AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Voll));
+    for (int i = 0; i < Sammlung.Count(); ++i)
+        if (Sammlung.At(i) != Ausser && Sammlung.Compare(*Sammlung.At(i), Neu) == 0)
+            return AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Vorhanden));
+    return std::nullopt;
+}
+
+std::vector<TCD *> Alle(const TCDSammlung &Sammlung)
+{
+    std::vector<TCD *> alle;
+    for (int i = 0; i < Sammlung.Count(); ++i)
+        alle.push_back(Sammlung.At(i));
+    return alle;
+}
+
+void Auswaehlen(THauptfenster &F)
+{
+    TWaehleCDDialog dialog(&F, Alle(F.Sammlung()));
+    if (dialog.Ausfuehren() != IDOK)
+        return;
+    if (dialog.Index() >= 0 && dialog.Index() < F.Sammlung().Count())
+        F.SetzeAktuelleCD(F.Sammlung().At(dialog.Index()));
+    F.Anzeigen();
+}
+
+void Hinzufuegen(THauptfenster &F)
+{
+    TCDDialog dialog(&F, TCDForm::Hinzufuegen);
+    dialog.SetzeAnnahme([&F](const TCD &Neu) { return Annahme(F.Sammlung(), Neu, nullptr); });
+    if (dialog.Ausfuehren() != IDOK)
+        return;
+    std::unique_ptr<TCD> neu = dialog.Daten().BaueCD();
+    TCD *cd = neu.get();
+    const TEinfuegen e = F.Sammlung().Insert(neu);
+    if (e != TEinfuegen::Eingefuegt) {
+        MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), dialog.windowTitle(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    F.SetzeGeaendert(true);
+    F.SetzeAktuelleCD(cd);
+    F.Anzeigen();
+}
+
+void Loeschen(THauptfenster &F)
+{
+    const QString titel = QStringLiteral("CDs löschen");
+    if (!HatAktuelleCD(F, titel))
+        return;
+    if (MessageBox(&F, QStringLiteral("Sind Sie sicher, daß Sie die CD, die im Hauptfenster angezeigt wird, löschen wollen?"),
+                   titel, MB_YESNOCANCEL | MB_ICONQUESTION)
+        != IDYES)
+        return;
+    TCD *cd = F.AktuelleCD();
+    F.SetzeAktuelleCD(nullptr);
+    EntferneCD(F, cd);
+    F.Anzeigen();
+    MessageBox(&F, QStringLiteral("CD erfolgreich gelöscht."), QStringLiteral("CD löschen"), MB_OK | MB_ICONINFORMATION);
+    F.SetzeGeaendert(true);
+}
+
+void Suchen(THauptfenster &F)
+{
+    const int anzahl = F.Sammlung().Count();
+    if (anzahl < 2) {
+        MessageBeep(MB_ICONQUESTION);
+        MessageBox(&F,
+                   anzahl == 1 ? QStringLiteral("Wie wollen Sie in einer \"Sammlung\" von einer CD eine bestimmte CD suchen?!?")
+                               : QStringLiteral("Dumme Frage: Wie kann man etwas suchen, das es gar nicht gibt? Ihre "
+                                                "Sammlung enthält noch nichts."),
+                   QStringLiteral("CD suchen"), MB_OK | MB_ICONQUESTION);
+        return;
+    }
+    TSucheCDDialog dialog(&F, F.Sammlung());
+    if (dialog.Ausfuehren() == TSucheCDDialog::IdSuchen && dialog.Ergebnis()) {
+        F.SetzeAktuelleCD(dialog.Ergebnis());
+        F.Anzeigen();
+    }
+}
+
+void Aendern(THauptfenster &F)
+{
+    if (!HatAktuelleCD(F, QStringLiteral("CDs ändern")))
+        return;
+    TCD *alt = F.AktuelleCD();
+    TCDDialog dialog(&F, TCDForm::Aendern);
+    dialog.SetzeDaten(TCDDaten::AusCD(*alt));
+    dialog.SetzeAnnahme([&F, alt](const TCD &Neu) { return Annahme(F.Sammlung(), Neu, alt); });
+    if (dialog.Ausfuehren() != IDOK)
+        return;
+    std::unique_ptr<TCD> neu = dialog.Daten().BaueCD();
+    TCD *cd = neu.get();
+    neu->UebernimmTitel(*alt);
+    // The old record leaves the collection only once the new one has a place.
+    std::unique_ptr<TCD> altBesitz = F.Sammlung().Remove(alt);
+    const TEinfuegen e = F.Sammlung().Insert(neu);
+    if (e != TEinfuegen::Eingefuegt) {
+        alt->UebernimmTitel(*neu);
+        F.Sammlung().Insert(altBesitz);
+        MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), dialog.windowTitle(), MB_OK | MB_ICONEXCLAMATION);
+        F.Anzeigen();
+        return;
+    }
+    F.SetzeGeaendert(true);
+    altBesitz.reset();
+    F.SetzeAktuelleCD(cd);
+    F.Anzeigen();
+}
+
+void BildZeigen(THauptfenster &F)
+{
+    BildAnzeigen(&F, F.AktuelleCD());
+}
+
+void BildAendern(THauptfenster &F)
+{
+    BildBearbeiten(&F, F.AktuelleCD());
+}
+
+const TBefehlsFamilie CDBefehle{
+    {201, &Auswaehlen}, {202, &Hinzufuegen}, {203, &Loeschen},    {204, &Suchen},
+    {208, &Aendern},    {209, &BildZeigen},  {210, &BildAendern},
+};
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "tbildfenster.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "ansitext.h"
+#include "meldung.h"
+#include "profil.h"
+#include "programmstart.h"
+#include "tbmpbild.h"
+#include "tcd.h"
+
+namespace {
+constexpr int LaengeTitel = 1100;
+
+const QString KeineCD = QStringLiteral("Es muß zuerst eine CD gewählt werden!");
+const QString FehltDatei = QStringLiteral("Die angegebene Bilddatei existiert nicht!");
+
+// The medium's picture path, or none after the message.
+std::optional<QString> BildPfad(QWidget *Besitzer, const TCD *CD, const QString &Titel, unsigned FehltStil)
+{
+    if (!CD) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        MessageBox(Besitzer, KeineCD, Titel, MB_OK | MB_ICONEXCLAMATION);
+        return std::nullopt;
+    }
+    const QString pfad = AnsiInQString(CD->GetBilddatei().substr(0, TBildFenster::LaengePfad));
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad)) {
+        MessageBeep(MB_ICONHAND);
+        MessageBox(Besitzer, FehltDatei, Titel, MB_OK | FehltStil);
+        return std::nullopt;
+    }
+    return pfad;
+}
+} // namespace
+
+TBildFenster::TBildFenster(const QString &Pfad) : QWidget(nullptr), m_pfad(Pfad.left(LaengePfad))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, not with the last picture.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle((QStringLiteral("Bild betrachten: ") + m_pfad).left(LaengeTitel));
+    const QScreen *schirm = QGuiApplication::primaryScreen();
+    m_invertiert = schirm && schirm->depth() <= 1;
+    // Picture windows left open when the program ends go with it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delete this; });
+}
+
+TBildFenster::~TBildFenster() = default;
+
+void TBildFenster::SetupWindow()
+{
+    if (!m_pfad.isEmpty())
+        LadeBild(m_pfad);
+}
+
+bool TBildFenster::LadeBild(const QString &Pfad)
+{
+    TBmpBild bmp;
+    const TBmpErgebnis e = bmp.Lade(QFile::encodeName(Pfad).toStdString());
+    QImage bild;
+    if (e == TBmpErgebnis::Gelesen)
+        bild = BildAusBmp(bmp);
+    if (e == TBmpErgebnis::FalschesFormat || bild.isNull()) {
+        MessageBeep(MB_ICONHAND);
+        MessageBox(this,
+                   e == TBmpErgebnis::FalschesFormat ? QStringLiteral("Die Bilddaten liegen im falschen Dateiformat vor.")
+                                                     : QStringLiteral("Die Bilddaten können nicht eingelesen werden."),
+                   QStringLiteral("Fehler"), MB_OK | MB_ICONHAND);
+        return false;
+    }
+    m_palette = bild.colorTable();
+    if (m_invertiert)
+        bild.invertPixels();
+    m_bitmap = QPixmap::fromImage(bild);
+    m_bildBreite = bmp.Breite();
+    m_bildHoehe = bmp.Hoehe();
+    // The client area takes the picture; the outer width is at least MinBreite.
+    const int rahmen = frameGeometry().width() - width();
+    resize(std::max(m_bildBreite, MinBreite - rahmen), m_bildHoehe);
+    if (Pfad != m_pfad)
+        m_pfad = Pfad.left(LaengePfad);
+    update();
+    return true;
+}
+
+void TBildFenster::paintEvent(QPaintEvent *)
+{
+    if (m_bitmap.isNull() || isMinimized())
+        return;
+    QPainter maler(this);
+    maler.drawPixmap(0, 0, m_bitmap);
+}
+
+void TBildFenster::resizeEvent(QResizeEvent *Ereignis)
+{
+    QWidget::resizeEvent(Ereignis);
+    update();
+}
+
+QImage BildAusBmp(const TBmpBild &Bmp)
+{
+    const int breite = Bmp.Breite();
+    const int hoehe = Bmp.Hoehe();
+    if (Bmp.BitZahl() <= 8) {
+        QImage bild(breite, hoehe, QImage::Format_Indexed8);
+        if (bild.isNull())
+            return bild;
+        QVector<QRgb> farben;
+        for (const TBmpFarbe &f : Bmp.Palette())
+            farben << qRgb(f.Rot, f.Gruen, f.Blau);
+        bild.setColorTable(farben);
+        for (int y = 0; y < hoehe; ++y) {
+            uchar *zeile = bild.scanLine(y);
+            for (int x = 0; x < breite; ++x)
+                zeile[x] = Bmp.Index(x, y);
+        }
+        return bild;
+    }
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    if (bild.isNull())
+        return bild;
+    for (int y = 0; y < hoehe; ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        for (int x = 0; x < breite; ++x) {
+            const TBmpFarbe f = Bmp.Farbe(x, y);
+            zeile[x] = qRgb(f.Rot, f.Gruen, f.Blau);
+        }
+    }
+    return bild;
+}
+
+TBildFenster *BildAnzeigen(QWidget *Besitzer, const TCD *CD)
+{
+    const auto pfad = BildPfad(Besitzer, CD, QStringLiteral("Bild anzeigen"), MB_ICONEXCLAMATION);
+    if (!pfad)
+        return nullptr;
+    auto *fenster = new TBildFenster(*pfad);
+    fenster->show();
+    fenster->SetupWindow();
+    return fenster;
+}
+
+QString Bildeditor()
+{
+    const QString gesetzt =
+        GetPrivateProfileString(QStringLiteral("Varelto"), QStringLiteral("Bildeditor"), QString()).trimmed();
+    if (!gesetzt.isEmpty())
+        return gesetzt;
+    for (const char *programm : {"kolourpaint", "pinta", "mtpaint", "gimp", "krita"})
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(programm)).isEmpty())
+            return QString::fromLatin1(programm);
+    return QStringLiteral("xdg-open");
+}
+
+void BildBearbeiten(QWidget *Besitzer, const TCD *CD)
+{
+    const QString titel = QStringLiteral("Bild bearbeiten");
+    const auto pfad = BildPfad(Besitzer, CD, titel, MB_ICONHAND);
+    if (!pfad)
+        return;
+    // One argument, and absolute, so that no path reads as an option.
+    if (!StarteProgramm(Bildeditor(), {QFileInfo(*pfad).absoluteFilePath()})) {
+        MessageBeep(MB_ICONHAND);
+        MessageBox(Besitzer, QStringLiteral("Paintbrush kann nicht gestartet werden!"), titel, MB_OK | MB_ICONHAND);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A window of its own for one picture file, drawn once at its natural size,
+// and the hand-over of a picture to the picture editor.
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class TBmpBild;
+class TCD;
+
+class TBildFenster final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int MinBreite = 200;
+    static constexpr int LaengePfad = 1000;
+
+    // A top-level window that deletes itself when it is closed.
+    explicit TBildFenster(const QString &Pfad);
+    ~TBildFenster() override;
+
+    // Loads Pfad if it is set; call once the window is shown.
+    void SetupWindow();
+    // Reads a picture file; failures are reported over the window, which then
+    // stays open and empty.
+    bool LadeBild(const QString &Pfad);
+
+    const QString &Pfad() const { return m_pfad; }
+    bool HatBild() const { return !m_bitmap.isNull(); }
+    int BildBreite() const { return m_bildBreite; }
+    int BildHoehe() const { return m_bildHoehe; }
+    // The picture's colour table, empty for pictures without one.
+    const QVector<QRgb> &Palette() const { return m_palette; }
+    // Two colours or fewer on the screen: the picture is drawn inverted.
+    bool Invertiert() const { return m_invertiert; }
+
+protected:
+    void paintEvent(QPaintEvent *Ereignis) override;
+    void resizeEvent(QResizeEvent *Ereignis) override;
+
+private:
+    QPixmap m_bitmap;
+    int m_bildBreite = 0;
+    int m_bildHoehe = 0;
+    QVector<QRgb> m_palette;
+    bool m_invertiert = false;
+    QString m_pfad;
+};
+
+// The picture of a BMP file as Qt holds it: indexed for 1 to 8 bits.
+QImage BildAusBmp(const TBmpBild &Bmp);
+
+// Opens a further picture window for the medium's picture file; messages
+// appear over Besitzer. Gives the window, or null.
+TBildFenster *BildAnzeigen(QWidget *Besitzer, const TCD *CD);
+// Hands the medium's picture file to the picture editor.
+void BildBearbeiten(QWidget *Besitzer, const TCD *CD);
+// The editor that WIN.INI names (section "Varelto", key "Bildeditor"), else
+// the first common paint program on the path, else the desktop's opener.
+QString Bildeditor();

@@ -1,0 +1,35 @@
+#pragma once
+// "SEARCH_CD": the criteria of the CD search; "&Suchen" searches and ends it.
+
+#include "tcdsuche.h"
+#include "tdialog.h"
+
+namespace Ui {
+class SEARCH_CD;
+}
+
+class TSucheCDDialog final : public TDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int IdSuchen = 253;
+
+    // Sammlung is the caller's and must outlive the dialog.
+    TSucheCDDialog(QWidget *Eltern, const TCDSammlung &Sammlung);
+    ~TSucheCDDialog() override;
+
+    // The medium found, or none.
+    TCD *Ergebnis() const { return m_ergebnis; }
+    // The criteria as the controls give them now.
+    TCDSuchKriterien Kriterien() const;
+
+protected:
+    bool BeiEnde(int Id) override;
+
+private:
+    void Suchen();
+
+    Ui::SEARCH_CD *m_ui;
+    const TCDSammlung &m_sammlung;
+    TCD *m_ergebnis = nullptr;
+};

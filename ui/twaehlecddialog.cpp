@@ -1,0 +1,110 @@
+#include "twaehlecddialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ansitext.h"
+#include "tbildfenster.h"
+#include "tcd.h"
+#include "ui_WAEHLE_CD.h"
+#include "zahltext.h"
+#include "zeit.h"
+
+namespace {
+constexpr std::size_t LaengeCDZeile = 130;
+constexpr std::size_t LaengeTitelZeile = 140;
+constexpr std::size_t LaengeInfo = 100;
+constexpr std::size_t LaengeKommentar = 2000;
+
+// The statics as the resource shows them, in the order 102..109.
+const char *const Leertexte[] = {"Plattenzahl:", "Spieldauer:", "Bandlänge:", "Restlänge:",
+                                 "Noise Reduction:", "Mehrere Interpreten:", "Art:", "Quelle:"};
+
+const char *const ArtTexte[] = {"Art: Single CD",        "Art: Maxi CD", "Art: CD",     "Art: Compact Cassette",
+                                "Art: Mini Disc",        "Art: DAT",     "Art: DCC",    "Art: Single (Vinyl)",
+                                "Art: Maxi (Vinyl)",     "Art: LP (Vinyl)"};
+const char *const RauschTexte[] = {"Noise Reduction: Aus", "Noise Reduction: DOLBY", "Noise Reduction: DOLBY B",
+                                   "Noise Reduction: DOLBY C"};
+
+QString ListenZeile(const std::string &Titel, const std::string &Interpret, std::size_t Laenge)
+{
+    return AnsiInQString((Titel + " // " + Interpret).substr(0, Laenge));
+}
+
+QString Info(const char *Vorne, const std::string &Ansi)
+{
+    return (QString::fromUtf8(Vorne) + AnsiInQString(Ansi)).left(int(LaengeInfo));
+}
+
+QString Zeit(const char *Vorne, const TMinSek &Wert)
+{
+    return Info(Vorne, ZeitInString(Wert) + " Min");
+}
+} // namespace
+
+TWaehleCDDialog::TWaehleCDDialog(QWidget *Eltern, std::vector<TCD *> Sammlung)
+    : TDialog(Eltern), m_ui(new Ui::WAEHLE_CD), m_sammlung(std::move(Sammlung))
+{
+    m_ui->setupUi(this);
+    Aufbauen({});
+    auto *liste = Control<QListWidget>(101);
+    for (const TCD *cd : m_sammlung)
+        liste->addItem(ListenZeile(cd->GetCDTitel(), cd->GetCDInterpret(), LaengeCDZeile));
+    liste->setCurrentRow(-1);
+    liste->clearSelection();
+    connect(liste, &QListWidget::itemSelectionChanged, this, &TWaehleCDDialog::ZeigeDetails);
+    connect(Control<QPushButton>(150), &QPushButton::clicked, this, &TWaehleCDDialog::BildZeigen);
+}
+
+TWaehleCDDialog::~TWaehleCDDialog()
+{
+    delete m_ui;
+}
+
+int TWaehleCDDialog::Zeile() const
+{
+    const QList<QListWidgetItem *> gewaehlt = Control<QListWidget>(101)->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : Control<QListWidget>(101)->row(gewaehlt.first());
+}
+
+void TWaehleCDDialog::ZeigeDetails()
+{
+    const int zeile = Zeile();
+    auto *titel = Control<QListWidget>(111);
+    titel->clear();
+    const auto setze = [this](int Id, const QString &Text) { Control<QLabel>(Id)->setText(Text); };
+    if (zeile < 0 || zeile >= int(m_sammlung.size())) {
+        for (int id = 102; id <= 109; ++id)
+            setze(id, QString::fromUtf8(Leertexte[id - 102]));
+        setze(110, QString());
+        return;
+    }
+    const TCD &cd = *m_sammlung[std::size_t(zeile)];
+    setze(102, Info("Plattenzahl: ", ZahlInString(cd.GetCDZahl(), 1, 0)));
+    setze(103, Zeit("Spieldauer: ", cd.GetSpieldauer()));
+    setze(104, Zeit("Bandlänge: ", cd.GetBandlaenge()));
+    setze(105, Zeit("Restlänge: ", cd.GetRestzeit()));
+    // Codes that only a foreign file can hold show the bare label.
+    setze(106, QString::fromUtf8(cd.GetNoiseRed() <= 3 ? RauschTexte[cd.GetNoiseRed()] : "Noise Reduction:"));
+    setze(107, QString::fromUtf8(cd.GetGemischt() ? "Mehrere Interpreten: Ja" : "Mehrere Interpreten: Nein"));
+    setze(108, QString::fromUtf8(cd.GetTyp() >= 1 && cd.GetTyp() <= 10 ? ArtTexte[cd.GetTyp() - 1] : "Art:"));
+    setze(109, Info("Quelle: ", cd.GetQuelle()));
+    setze(110, AnsiInQString(cd.GetKommentar().substr(0, LaengeKommentar)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const TLiedListe &lieder = cd.GetTitelliste();
+    for (int i = 0; i < lieder.Count(); ++i)
+        titel->addItem(ListenZeile(lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
+}
+
+void TWaehleCDDialog::BildZeigen()
+{
+    const int zeile = Zeile();
+    BildAnzeigen(this, zeile >= 0 && zeile < int(m_sammlung.size()) ? m_sammlung[std::size_t(zeile)] : nullptr);
+}
+
+bool TWaehleCDDialog::BeiEnde(int Id)
+{
+    if (Id == 1)
+        m_index = Zeile();
+    return true;
+}
