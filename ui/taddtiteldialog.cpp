@@ -11,9 +11,9 @@ TAddTitelDialog::TAddTitelDialog(QWidget *Eltern, const TCD &CD)
 {
     m_ui->setupUi(this);
     Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
-    m_ui->id101->setText(Text("Titel: ") + AnsiInQString(CD.GetCDTitel()));
-    m_ui->id102->setText(Text("Interpret: ") + AnsiInQString(CD.GetCDInterpret()));
-    m_ui->id103->setText(Text(CD.GetGemischt() ? "Mehrere Interpreten: Ja" : "Mehrere Interpreten: Nein"));
+    m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(CD.GetCDTitel()));
+    m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(CD.GetCDInterpret()));
+    m_ui->id103->setText(Utf8Text(CD.GetGemischt() ? "Mehrere Interpreten: Ja" : "Mehrere Interpreten: Nein"));
     SetzeTextLaenge(104, int(TLiedDaten::LaengeTitel));
     SetzeTextLaenge(105, int(TLiedDaten::LaengeInterpret));
     SetzeTextLaenge(106, int(TLiedDaten::LaengeNummer));

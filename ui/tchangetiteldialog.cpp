@@ -33,8 +33,8 @@ TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, con
 {
     m_ui->setupUi(this);
     Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
-    m_ui->id101->setText(Text("Titel: ") + AnsiInQString(m_kopie->GetCDTitel()));
-    m_ui->id102->setText(Text("Interpret: ") + AnsiInQString(m_kopie->GetCDInterpret()));
+    m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(m_kopie->GetCDTitel()));
+    m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(m_kopie->GetCDInterpret()));
     for (int id = 104; id <= 107; ++id)
         SetzeTextLaenge(id, LaengeFeld);
     SetzeZahlPruefung(106, 1, 999);
@@ -63,8 +63,8 @@ void TChangeTitelDialog::ZeigeFelder()
     const TLied *t = m_unterEdit;
     m_ui->id104->setText(t ? AnsiInQString(t->GetLiedTitel()) : QString());
     m_ui->id105->setText(t ? AnsiInQString(t->GetLiedInterpret()) : QString());
-    m_ui->id106->setText(t ? QString::number(t->GetPosition()) : Text("1"));
-    m_ui->id107->setText(t ? AnsiInQString(ZeitInString(t->GetDauer())) : Text("0:01"));
+    m_ui->id106->setText(t ? QString::number(t->GetPosition()) : Utf8Text("1"));
+    m_ui->id107->setText(t ? AnsiInQString(ZeitInString(t->GetDauer())) : Utf8Text("0:01"));
     m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, 5000)) : QString());
 }
 

@@ -23,12 +23,12 @@ bool TDelTitelDialog::BeiEnde(int Id)
     TLied *lied = GewaehlterTitel();
     if (!lied) {
         MessageBeep(MB_ICONASTERISK);
-        MessageBox(this, Text("Kein Titel zum Löschen gewählt."), Text("Fehler"), MB_OK | MB_ICONINFORMATION);
+        MessageBox(this, Utf8Text("Kein Titel zum Löschen gewählt."), Utf8Text("Fehler"), MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    const QString frage = Text("Soll ") + AnsiInQString(lied->GetLiedTitel()) + Text(" von ")
-        + AnsiInQString(lied->GetLiedInterpret()) + Text(" wirklich gelöscht werden?");
-    if (MessageBox(this, frage, Text("Titel löschen"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+    const QString frage = Utf8Text("Soll ") + AnsiInQString(lied->GetLiedTitel()) + Utf8Text(" von ")
+        + AnsiInQString(lied->GetLiedInterpret()) + Utf8Text(" wirklich gelöscht werden?");
+    if (MessageBox(this, frage, Utf8Text("Titel löschen"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return false;
     m_cd.DeleteLied(lied);
     return true;

@@ -13,7 +13,7 @@ namespace {
 
 void Suchen(THauptfenster &F)
 {
-    if (!TitelCDGewaehlt(F, Text("Titel suchen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel suchen")))
         return;
     TSearchTitelDialog dialog(&F, *F.AktuelleCD());
     dialog.Ausfuehren();
@@ -21,7 +21,7 @@ void Suchen(THauptfenster &F)
 
 void Hinzufuegen(THauptfenster &F)
 {
-    if (!TitelCDGewaehlt(F, Text("Titel hinzufügen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel hinzufügen")))
         return;
     TCD &cd = *F.AktuelleCD();
     for (;;) {
@@ -41,7 +41,7 @@ void Hinzufuegen(THauptfenster &F)
 
 void Loeschen(THauptfenster &F)
 {
-    if (!TitelCDGewaehlt(F, Text("Titel löschen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel löschen")))
         return;
     TDelTitelDialog dialog(&F, *F.AktuelleCD());
     if (dialog.Ausfuehren() != 254)
@@ -52,7 +52,7 @@ void Loeschen(THauptfenster &F)
 
 void Zeigen(THauptfenster &F)
 {
-    if (!TitelCDGewaehlt(F, Text("Titel anzeigen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel anzeigen")))
         return;
     TShowTitelDialog dialog(&F, *F.AktuelleCD());
     dialog.Ausfuehren();
@@ -60,7 +60,7 @@ void Zeigen(THauptfenster &F)
 
 void Aendern(THauptfenster &F)
 {
-    if (!TitelCDGewaehlt(F, Text("Titel ändern")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel ändern")))
         return;
     TCD *alt = F.AktuelleCD();
     TChangeTitelDialog dialog(&F, *alt, F.Sammlung());
@@ -75,7 +75,7 @@ void Aendern(THauptfenster &F)
     if (e != TEinfuegen::Eingefuegt) {
         if (original && F.Sammlung().Insert(original) != TEinfuegen::Eingefuegt)
             F.SetzeAktuelleCD(nullptr);
-        MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), Text("Titel ändern"), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), Utf8Text("Titel ändern"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     F.SetzeGeaendert(true);

@@ -33,7 +33,7 @@ bool TitelCDGewaehlt(THauptfenster &F, const QString &Titel)
     if (F.AktuelleCD())
         return true;
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(&F, Text("Es muß erst eine CD mit dem Befehl \"CD / Auswählen\" gewählt werden!"), Titel,
+    MessageBox(&F, Utf8Text("Es muß erst eine CD mit dem Befehl \"CD / Auswählen\" gewählt werden!"), Titel,
                MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

@@ -17,7 +17,7 @@ inline QString TitelZeile(const TLied &Lied)
 }
 
 // A text of this UTF-8 source file.
-inline QString Text(const char *Utf8)
+inline QString Utf8Text(const char *Utf8)
 {
     return QString::fromUtf8(Utf8);
 }

@@ -29,13 +29,13 @@ TSearchTitelDialog::TSearchTitelDialog(QWidget *Eltern, const TCD &CD)
 {
     m_ui->setupUi(this);
     Aufbauen({101, 102, 103, 104, 105, 106});
-    m_ui->id101->setText(Text("Titel: ") + AnsiInQString(CD.GetCDTitel()));
-    m_ui->id102->setText(Text("Interpret: ") + AnsiInQString(CD.GetCDInterpret()));
+    m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(CD.GetCDTitel()));
+    m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(CD.GetCDInterpret()));
     for (int id = 103; id <= 106; ++id)
         SetzeTextLaenge(id, 100);
     SetzeZahlPruefung(105, 0, 999);
     SetzeZeitPruefung(106, "0:00", "255:59");
-    SetzeTransfer({Text("*"), Text("*"), Text("0"), Text("0:00")});
+    SetzeTransfer({Utf8Text("*"), Utf8Text("*"), Utf8Text("0"), Utf8Text("0:00")});
     m_ui->id253->raise();
 }
 
@@ -70,10 +70,10 @@ void TSearchTitelDialog::Suchen()
         m_ui->id106->setText(AnsiInQString(ZeitInString(gefunden->GetDauer())));
         kommentar = AnsiInQString(gefunden->GetLiedKommentar().substr(0, 5000));
     } else {
-        m_ui->id103->setText(Text("nicht gefunden"));
+        m_ui->id103->setText(Utf8Text("nicht gefunden"));
         m_ui->id104->clear();
-        m_ui->id105->setText(Text("0"));
-        m_ui->id106->setText(Text("0:00"));
+        m_ui->id105->setText(Utf8Text("0"));
+        m_ui->id106->setText(Utf8Text("0:00"));
     }
     for (int id = 103; id <= 106; ++id) {
         Control<QLineEdit>(id)->setReadOnly(true);

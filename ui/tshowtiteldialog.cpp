@@ -25,8 +25,8 @@ TShowTitelDialog::~TShowTitelDialog()
 void TShowTitelDialog::Einrichten()
 {
     Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
-    Control<QLabel>(101)->setText(Text("Titel: ") + AnsiInQString(m_cd.GetCDTitel()));
-    Control<QLabel>(102)->setText(Text("Interpret: ") + AnsiInQString(m_cd.GetCDInterpret()));
+    Control<QLabel>(101)->setText(Utf8Text("Titel: ") + AnsiInQString(m_cd.GetCDTitel()));
+    Control<QLabel>(102)->setText(Utf8Text("Interpret: ") + AnsiInQString(m_cd.GetCDInterpret()));
     auto *liste = Control<QListWidget>(103);
     const TLiedListe &titel = m_cd.GetTitelliste();
     for (int i = 0; i < titel.Count(); ++i)
@@ -44,13 +44,13 @@ TLied *TShowTitelDialog::GewaehlterTitel() const
 void TShowTitelDialog::AuswahlGeaendert()
 {
     const TLied *lied = GewaehlterTitel();
-    QString texte[4] = {Text("Titel:"), Text("Interpret:"), Text("Spieldauer:"), Text("Position:")};
+    QString texte[4] = {Utf8Text("Titel:"), Utf8Text("Interpret:"), Utf8Text("Spieldauer:"), Utf8Text("Position:")};
     QString kommentar;
     if (lied) {
-        texte[0] += Text(" ") + AnsiInQString(lied->GetLiedTitel());
-        texte[1] += Text(" ") + AnsiInQString(lied->GetLiedInterpret());
-        texte[2] += Text(" ") + AnsiInQString(ZeitInString(lied->GetDauer())) + Text(" Min");
-        texte[3] += Text(" ") + QString::number(lied->GetPosition());
+        texte[0] += Utf8Text(" ") + AnsiInQString(lied->GetLiedTitel());
+        texte[1] += Utf8Text(" ") + AnsiInQString(lied->GetLiedInterpret());
+        texte[2] += Utf8Text(" ") + AnsiInQString(ZeitInString(lied->GetDauer())) + Utf8Text(" Min");
+        texte[3] += Utf8Text(" ") + QString::number(lied->GetPosition());
         kommentar = AnsiInQString(lied->GetLiedKommentar().substr(0, 5000));
     }
     for (int i = 0; i < 4; ++i)

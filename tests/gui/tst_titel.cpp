@@ -22,6 +22,11 @@
 
 namespace {
 
+QString Text(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
 using TAktion = std::function<void(TDialog &)>;
 
 // Runs the actions in turn, each on the next modal dialog the command opens.
