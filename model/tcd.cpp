@@ -136,19 +136,45 @@ TEinfuegen TCD::ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu)
     return AddLied(Neu);
 }
 
-bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
-{
-    for (int i = 0; i < m_titelliste->Count(); ++i)
-        if (m_titelliste->At(i) != Ausser && m_titelliste->At(i)->GetPosition() == Position)
-            return true;
-    return false;
-}
-
 void TCD::UebernimmTitel(TCD &Alt)
 {
     for (auto &lied : Alt.m_titelliste->TakeAll())
         AddLied(lied); // titles of one list never clash
     CalcSpieldauer();
+}
+
+bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
+{
+    for (int i = 0; i < m_titelliste->Count(); ++i) {
+        const TLied *t = m_titelliste->At(i);
+        if (t != Ausser && t->GetPosition() == Position)
+            return true;
+    }
+    return false;
+}
+
+TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
+{
+    if (!Alt || !Neu || m_titelliste->IndexOf(Alt) < 0 || NummerVergeben(Neu->GetPosition(), Alt))
+        return TEinfuegen::Vorhanden;
+    DeleteLied(Alt);
+    return AddLied(Neu);
+}
+
+std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
+{
+    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle,
+                                       m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
+    // The raw values, as a file may hold them beyond what the constructor takes.
+    kopie->m_bandlaenge = m_bandlaenge;
+    kopie->m_spieldauer = m_spieldauer;
+    kopie->m_gemischt = m_gemischt;
+    kopie->m_bilddatei = m_bilddatei;
+    for (int i = 0; i < m_titelliste->Count(); ++i) {
+        std::unique_ptr<TLied> lied = m_titelliste->At(i)->Kopie(KommentarLaenge);
+        kopie->AddLied(lied);
+    }
+    return kopie;
 }
 
 void TCD::CalcSpieldauer()
@@ -159,26 +185,6 @@ void TCD::CalcSpieldauer()
     m_spieldauer = summe;
     if (!IstBespielbar(m_typ) || m_bandlaenge < m_spieldauer)
         m_bandlaenge = m_spieldauer;
-}
-
-std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
-{
-    // Fields copied as they are: a record from a file may hold times the
-    // constructor's 8-bit minutes cannot carry.
-    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle,
-                                       m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
-    kopie->m_bandlaenge = m_bandlaenge;
-    kopie->m_spieldauer = m_spieldauer;
-    kopie->m_gemischt = m_gemischt;
-    kopie->SetBilddatei(m_bilddatei);
-    for (int i = 0; i < m_titelliste->Count(); ++i) {
-        auto lied = m_titelliste->At(i)->Kopie(KommentarLaenge);
-        kopie->m_titelliste->Insert(lied);
-    }
-    // The playing time follows the titles, as after any AddLied.
-    if (kopie->m_titelliste->Count() > 0)
-        kopie->CalcSpieldauer();
-    return kopie;
 }
 
 bool TCD::GleicheAngaben(const TCD &Andere) const

@@ -53,15 +53,17 @@ public:
     // medium: it is then destroyed here and must not be used afterwards.
     // Neu stays set and the caller's when nothing matched or it was refused.
     TEinfuegen ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu);
-    // True when a title other than Ausser holds that Position.
-    bool NummerVergeben(std::uint16_t Position, const TLied *Ausser = nullptr) const;
     // Moves every title of Alt to this medium (by AddLied) and leaves Alt without titles.
     void UebernimmTitel(TCD &Alt);
-    void CalcSpieldauer();
-
-    // A copy with copies of all titles, for editing away from the collection;
-    // the comments are cut to KommentarLaenge characters.
+    // True when a title other than Ausser holds Position.
+    bool NummerVergeben(std::uint16_t Position, const TLied *Ausser = nullptr) const;
+    // Replaces that very title Alt by Neu. When another title holds Neu's
+    // Position nothing changes: Alt stays, Neu stays set and the caller's.
+    TEinfuegen ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu);
+    // A copy to edit: every field and a copy of every title, the comments
+    // cut to KommentarLaenge characters; the playing time follows the titles.
     std::unique_ptr<TCD> Arbeitskopie(std::size_t KommentarLaenge = 5000) const;
+    void CalcSpieldauer();
 
     // Equal in every field of the collection's equality test.
     bool GleicheAngaben(const TCD &Andere) const;

@@ -89,15 +89,6 @@ void TCDSammlung::SetKriterien(const TSortKriterien &Neu)
     }
 }
 
-bool TCDSammlung::HatGleiche(const TCD &CD, const TCD *Ausser) const
-{
-    // Every item, not the binary search: a file may hold media out of order.
-    for (const Ptr &item : m_items)
-        if (item.get() != Ausser && Compare(*item, CD) == 0)
-            return true;
-    return false;
-}
-
 std::string CDEinfuegenFehlerText(TEinfuegen Ergebnis)
 {
     if (Ergebnis == TEinfuegen::Voll)

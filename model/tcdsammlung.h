@@ -26,10 +26,6 @@ public:
     // compare equal since they were inserted all stay.
     void SetKriterien(const TSortKriterien &Neu);
 
-    // True when a medium other than Ausser compares equal to CD, so that the
-    // sorted insertion would refuse CD once Ausser has left.
-    bool HatGleiche(const TCD &CD, const TCD *Ausser = nullptr) const;
-
 private:
     TSortKriterien m_kriterien = TSortKriterien::Standard();
 };

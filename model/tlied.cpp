@@ -59,8 +59,7 @@ bool TLied::PasstZu(const TLied &Muster) const
 
 std::unique_ptr<TLied> TLied::Kopie(std::size_t KommentarLaenge) const
 {
-    // Field by field: the constructor would take the duration in 8-bit minutes.
     auto kopie = std::make_unique<TLied>(*this);
-    kopie->m_liedKommentar.resize(std::min(kopie->m_liedKommentar.size(), KommentarLaenge));
+    kopie->m_liedKommentar.resize(std::min(m_liedKommentar.size(), KommentarLaenge));
     return kopie;
 }

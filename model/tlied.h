@@ -30,8 +30,7 @@ public:
     // Pattern match: "*" in a text and 0 in a number mean any; the all-any
     // pattern matches only titles of duration 0.
     bool PasstZu(const TLied &Muster) const;
-
-    // A copy with every field, the comment cut to KommentarLaenge characters.
+    // The same title, its comment cut to KommentarLaenge characters.
     std::unique_ptr<TLied> Kopie(std::size_t KommentarLaenge) const;
 
 private:

@@ -12,17 +12,6 @@ TLiedDaten TLiedDaten::FuerNeuenTitel(const TCD &CD)
     return d;
 }
 
-TLiedDaten TLiedDaten::AusLied(const TLied &Lied)
-{
-    TLiedDaten d;
-    d.LiedTitel = Lied.GetLiedTitel();
-    d.LiedInterpret = Lied.GetLiedInterpret();
-    d.Nummer = ZahlInString(Lied.GetPosition(), 0, 0);
-    d.Dauer = ZeitInString(Lied.GetDauer());
-    d.LiedKommentar = Lied.GetLiedKommentar().substr(0, LaengeKommentar);
-    return d;
-}
-
 std::unique_ptr<TLied> TLiedDaten::BaueLied() const
 {
     const TZeitWert dauer = StringInZeit(Dauer);

@@ -27,9 +27,6 @@ struct TLiedDaten
     // is mixed, the next number after its titles, "0:00".
     static TLiedDaten FuerNeuenTitel(const TCD &CD);
 
-    // The texts of a title as the title forms show them.
-    static TLiedDaten AusLied(const TLied &Lied);
-
     std::unique_ptr<TLied> BaueLied() const;
 };
 

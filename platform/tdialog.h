@@ -85,8 +85,8 @@ protected:
     void SetzePruefendeKnoepfe(std::set<int> Ids) { m_pruefend = std::move(Ids); }
     // Called before the dialog ends with Id (after the check); false keeps it open.
     virtual bool BeiEnde(int Id);
-    // True while the notice of a field that was left is still to be shown.
-    bool HinweisAusstehend() const { return m_hinweisOffen; }
+    // True while the message of a field just left is on its way.
+    bool HinweisOffen() const { return m_hinweisOffen; }
 
     bool eventFilter(QObject *Objekt, QEvent *Ereignis) override;
 

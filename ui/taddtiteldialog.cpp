@@ -2,30 +2,29 @@
 
 #include <QLineEdit>
 
-#include "ansitext.h"
 #include "meldung.h"
-#include "tcd.h"
-#include "tinfostatic.h"
 #include "titeltexte.h"
 #include "ui_ADD_TITEL.h"
 
 TAddTitelDialog::TAddTitelDialog(QWidget *Eltern, const TCD &CD)
-    : TDialog(Eltern), m_ui(new Ui::ADD_TITEL), m_cd(CD)
+    : TDialog(Eltern), m_cd(CD), m_ui(new Ui::ADD_TITEL)
 {
     m_ui->setupUi(this);
-    m_ui->id101->setText(CDTitelInfo(CD));
-    m_ui->id102->setText(CDInterpretInfo(CD));
-    m_ui->id103->setText(CD.GetGemischt() ? QStringLiteral("Mehrere Interpreten: Ja")
-                                          : QStringLiteral("Mehrere Interpreten: Nein"));
     Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
+    m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(CD.GetCDTitel()));
+    m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(CD.GetCDInterpret()));
+    m_ui->id103->setText(Utf8Text(CD.GetGemischt() ? "Mehrere Interpreten: Ja" : "Mehrere Interpreten: Nein"));
     SetzeTextLaenge(104, int(TLiedDaten::LaengeTitel));
     SetzeTextLaenge(105, int(TLiedDaten::LaengeInterpret));
     SetzeTextLaenge(106, int(TLiedDaten::LaengeNummer));
     SetzeTextLaenge(107, int(TLiedDaten::LaengeDauer));
-    const TLiedPruefungen pruefungen;
-    SetzeZahlPruefung(106, pruefungen.Nummer.Min(), pruefungen.Nummer.Max());
+    SetzeZahlPruefung(106, 1, 999);
     SetzeZeitPruefung(107, "0:01", "255:59");
-    SetzeDaten(TLiedDaten::FuerNeuenTitel(CD));
+
+    const TLiedDaten start = TLiedDaten::FuerNeuenTitel(CD);
+    SetzeTransfer({AnsiInQString(start.LiedTitel), AnsiInQString(start.LiedInterpret),
+                   AnsiInQString(start.Nummer), AnsiInQString(start.Dauer),
+                   AnsiInQString(start.LiedKommentar)});
 }
 
 TAddTitelDialog::~TAddTitelDialog()
@@ -33,35 +32,28 @@ TAddTitelDialog::~TAddTitelDialog()
     delete m_ui;
 }
 
-void TAddTitelDialog::SetzeDaten(const TLiedDaten &Daten)
-{
-    SetzeTransfer({AnsiInQString(Daten.LiedTitel), AnsiInQString(Daten.LiedInterpret), AnsiInQString(Daten.Nummer),
-                   AnsiInQString(Daten.Dauer), KommentarInFeld(Daten.LiedKommentar)});
-}
-
 TLiedDaten TAddTitelDialog::Daten() const
 {
     TLiedDaten d;
-    d.LiedTitel = AnsiVon(m_ui->id104);
-    d.LiedInterpret = AnsiVon(m_ui->id105);
-    d.Nummer = AnsiVon(m_ui->id106);
-    d.Dauer = AnsiVon(m_ui->id107);
-    d.LiedKommentar = KommentarAusFeld(FeldText(m_ui->id108), TLiedDaten::LaengeKommentar);
+    d.LiedTitel = AnsiFeld(m_ui->id104, TLiedDaten::LaengeTitel);
+    d.LiedInterpret = AnsiFeld(m_ui->id105, TLiedDaten::LaengeInterpret);
+    d.Nummer = AnsiFeld(m_ui->id106, TLiedDaten::LaengeNummer);
+    d.Dauer = AnsiFeld(m_ui->id107, TLiedDaten::LaengeDauer);
+    d.LiedKommentar = AnsiFeld(m_ui->id108, TLiedDaten::LaengeKommentar);
     return d;
 }
 
 bool TAddTitelDialog::BeiEnde(int Id)
 {
-    if (Id != IDOK && Id != IdWeitere)
+    if (Id != IDOK && Id != 255)
         return true;
-    // A title at a taken number would not be added: say so while the texts
-    // can still be mended.
+    // The medium would refuse a taken number and the title would be gone:
+    // keep the dialog open with its texts instead.
     const std::uint16_t nummer = Daten().BaueLied()->GetPosition();
     if (!m_cd.NummerVergeben(nummer))
         return true;
     m_ui->id106->setFocus();
     m_ui->id106->selectAll();
-    MessageBeep(MB_ICONEXCLAMATION);
     MessageBox(this, AnsiInQString(NummerVergebenText(nummer)), windowTitle(), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

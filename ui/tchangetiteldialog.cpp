@@ -3,32 +3,44 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 
-#include "ansitext.h"
 #include "meldung.h"
-#include "tinfostatic.h"
+#include "tfeldpruefung.h"
 #include "titeltexte.h"
+#include "tlieddaten.h"
 #include "ui_CHANGE_TITEL.h"
+#include "zeit.h"
 
 namespace {
 constexpr int LaengeFeld = 99;
+constexpr std::size_t LaengeKommentar = 4999;
+} // namespace
+
+bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser)
+{
+    for (int i = 0; i < Sammlung.Count(); ++i)
+        if (Sammlung.At(i) != Ausser && Sammlung.Compare(*Sammlung.At(i), CD) == 0)
+            return true;
+    return false;
 }
 
-TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &CD)
-    : TDialog(Eltern), m_ui(new Ui::CHANGE_TITEL), m_aenderung(CD)
+TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung)
+    : TDialog(Eltern)
+    , m_original(Original)
+    , m_sammlung(Sammlung)
+    , m_kopie(Original.Arbeitskopie())
+    , m_ui(new Ui::CHANGE_TITEL)
 {
     m_ui->setupUi(this);
-    m_ui->id101->setText(CDTitelInfo(CD));
-    m_ui->id102->setText(CDInterpretInfo(CD));
     Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
+    m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(m_kopie->GetCDTitel()));
+    m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(m_kopie->GetCDInterpret()));
     for (int id = 104; id <= 107; ++id)
         SetzeTextLaenge(id, LaengeFeld);
-    const TLiedPruefungen pruefungen;
-    SetzeZahlPruefung(106, pruefungen.Nummer.Min(), pruefungen.Nummer.Max());
+    SetzeZahlPruefung(106, 1, 999);
     SetzeZeitPruefung(107, "0:01", "255:59");
-    Fuelle();
-    connect(m_ui->id103, &QListWidget::itemSelectionChanged, this, &TChangeTitelDialog::AuswahlGewechselt);
+    ListeFuellen(nullptr);
+    connect(m_ui->id103, &QListWidget::itemSelectionChanged, this, &TChangeTitelDialog::AuswahlGeaendert);
 }
 
 TChangeTitelDialog::~TChangeTitelDialog()
@@ -36,102 +48,91 @@ TChangeTitelDialog::~TChangeTitelDialog()
     delete m_ui;
 }
 
-int TChangeTitelDialog::GewaehlteZeile() const
-{
-    const QList<QListWidgetItem *> gewaehlt = m_ui->id103->selectedItems();
-    return gewaehlt.isEmpty() ? -1 : m_ui->id103->row(gewaehlt.first());
-}
-
-void TChangeTitelDialog::Fuelle()
+void TChangeTitelDialog::ListeFuellen(const TLied *Auswahl)
 {
     const QSignalBlocker still(m_ui->id103);
     m_ui->id103->clear();
-    for (const std::string &zeile : m_aenderung.Zeilen())
-        m_ui->id103->addItem(AnsiInQString(zeile));
-    m_ui->id103->setCurrentRow(-1);
-    m_ui->id103->clearSelection();
+    const TLiedListe &titel = m_kopie->GetTitelliste();
+    for (int i = 0; i < titel.Count(); ++i)
+        m_ui->id103->addItem(TitelZeile(*titel.At(i)));
+    WaehleZeile(m_ui->id103, Auswahl ? titel.IndexOf(Auswahl) : -1);
 }
 
-void TChangeTitelDialog::WaehleZeile(int Zeile)
+void TChangeTitelDialog::ZeigeFelder()
 {
-    const QSignalBlocker still(m_ui->id103);
-    if (Zeile < 0) {
-        m_ui->id103->setCurrentRow(-1);
-        m_ui->id103->clearSelection();
-    } else {
-        m_ui->id103->setCurrentRow(Zeile);
-    }
+    const TLied *t = m_unterEdit;
+    m_ui->id104->setText(t ? AnsiInQString(t->GetLiedTitel()) : QString());
+    m_ui->id105->setText(t ? AnsiInQString(t->GetLiedInterpret()) : QString());
+    m_ui->id106->setText(t ? QString::number(t->GetPosition()) : Utf8Text("1"));
+    m_ui->id107->setText(t ? AnsiInQString(ZeitInString(t->GetDauer())) : Utf8Text("0:01"));
+    m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, 5000)) : QString());
 }
 
-void TChangeTitelDialog::ZeigeFelder(const TLiedDaten &Daten)
+bool TChangeTitelDialog::FelderGueltig()
 {
-    m_ui->id104->setText(AnsiInQString(Daten.LiedTitel));
-    m_ui->id105->setText(AnsiInQString(Daten.LiedInterpret));
-    m_ui->id106->setText(AnsiInQString(Daten.Nummer));
-    m_ui->id107->setText(AnsiInQString(Daten.Dauer));
-    m_ui->id108->setPlainText(KommentarInFeld(Daten.LiedKommentar));
+    if (!HinweisOffen())
+        return PruefeFelder();
+    // The notice of the field just left follows by itself.
+    return TZahlPruefung(1, 999).IsValid(m_ui->id106->text())
+        && TZeitPruefung("0:01", "255:59").IsValid(m_ui->id107->text());
 }
 
-TLiedDaten TChangeTitelDialog::Felder() const
+bool TChangeTitelDialog::Anwenden()
 {
     TLiedDaten d;
-    d.LiedTitel = AnsiVon(m_ui->id104);
-    d.LiedInterpret = AnsiVon(m_ui->id105);
-    d.Nummer = AnsiVon(m_ui->id106);
-    d.Dauer = AnsiVon(m_ui->id107);
-    d.LiedKommentar = KommentarAusFeld(FeldText(m_ui->id108), TLiedDaten::LaengeKommentar);
-    return d;
-}
-
-bool TChangeTitelDialog::Uebernimm()
-{
-    if (const auto fehler = m_aenderung.Uebernimm(Felder())) {
+    d.LiedTitel = AnsiFeld(m_ui->id104, LaengeFeld);
+    d.LiedInterpret = AnsiFeld(m_ui->id105, LaengeFeld);
+    d.Nummer = AnsiFeld(m_ui->id106, LaengeFeld);
+    d.Dauer = AnsiFeld(m_ui->id107, LaengeFeld);
+    d.LiedKommentar = AnsiFeld(m_ui->id108, LaengeKommentar);
+    std::unique_ptr<TLied> neu = d.BaueLied();
+    TLied *neuer = neu.get();
+    if (m_kopie->ErsetzeLied(m_unterEdit, neu) != TEinfuegen::Eingefuegt) {
         m_ui->id106->setFocus();
         m_ui->id106->selectAll();
-        MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(this, AnsiInQString(*fehler), windowTitle(), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, AnsiInQString(NummerVergebenText(neuer->GetPosition())), windowTitle(),
+                   MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    m_unterEdit = neuer;
     return true;
 }
 
-void TChangeTitelDialog::AuswahlGewechselt()
+void TChangeTitelDialog::AuswahlGeaendert()
 {
-    const int zeile = GewaehlteZeile();
-    const TLiedListe &lieder = m_aenderung.Kopie().GetTitelliste();
-    const TLied *gewaehlt = zeile >= 0 && zeile < lieder.Count() ? lieder.At(zeile) : nullptr;
-    const std::string gemerkt = gewaehlt ? m_aenderung.Zeilen()[std::size_t(zeile)] : std::string();
-    // Unchecked texts never reach the copy: back to the title under edit,
-    // with the message of the failing field (a field just left sends its own).
-    if (m_aenderung.InBearbeitung() && (HinweisAusstehend() || !PruefeFelder() || !Uebernimm())) {
-        WaehleZeile(m_aenderung.Zeile());
-        return;
+    const int zeile = GewaehlteZeile(m_ui->id103);
+    const TLiedListe &titel = m_kopie->GetTitelliste();
+    TLied *gewaehlt = zeile >= 0 && zeile < titel.Count() ? titel.At(zeile) : nullptr;
+    if (m_unterEdit) {
+        const TLied *vorher = m_unterEdit;
+        if (!FelderGueltig() || !Anwenden()) {
+            // Back to the title under edit, its fields as the user left them.
+            WaehleZeile(m_ui->id103, titel.IndexOf(m_unterEdit));
+            return;
+        }
+        if (gewaehlt == vorher)
+            gewaehlt = m_unterEdit;
+        m_unterEdit = nullptr;
     }
-    Fuelle();
-    // The chosen title by identity: two titles may share a line's text.
-    int neu = m_aenderung.ZeileVon(gewaehlt);
-    if (neu < 0 && gewaehlt)
-        neu = TTitelAenderung::ZeileMitAnfang(m_aenderung.Zeilen(), gemerkt);
-    WaehleZeile(neu);
-    m_aenderung.Bearbeite(neu);
-    ZeigeFelder(m_aenderung.Felder());
+    // By the title itself: several lines may read alike.
+    ListeFuellen(gewaehlt);
+    m_unterEdit = gewaehlt;
+    ZeigeFelder();
 }
 
 bool TChangeTitelDialog::BeiEnde(int Id)
 {
     if (Id != IDOK)
         return true;
-    if (!Uebernimm())
-        return false;
-    if (m_annahme) {
-        if (const auto fehler = m_annahme(m_aenderung.Kopie())) {
-            MessageBeep(MB_ICONEXCLAMATION);
-            // The replaced title stays under edit, its line where it now belongs.
-            Fuelle();
-            WaehleZeile(m_aenderung.Zeile());
-            MessageBox(this, *fehler, windowTitle(), MB_OK | MB_ICONEXCLAMATION);
+    if (m_unterEdit) {
+        if (!Anwenden())
             return false;
-        }
+        ListeFuellen(m_unterEdit);
+    }
+    if (GleichtAndererCD(m_sammlung, *m_kopie, &m_original)) {
+        MessageBox(this, AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Vorhanden)), windowTitle(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
     return true;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// "CHANGE_TITEL": edits the titles of a medium on a working copy. Choosing
-// another line puts the fields into the title under edit first; OK does so
-// for the last one. The medium itself is left alone.
+// "CHANGE_TITEL": edits the titles of a medium on a working copy. A change
+// of selection in the list box 103 applies the fields to the title under
+// edit; OK applies them once more and hands the copy back.
 
-#include <functional>
 #include <memory>
-#include <optional>
 
+#include "tcdsammlung.h"
 #include "tdialog.h"
-#include "ttitelaenderung.h"
 
 namespace Ui {
 class CHANGE_TITEL;
@@ -18,32 +16,36 @@ class TChangeTitelDialog final : public TDialog
 {
     Q_OBJECT
 public:
-    // Answers why the working copy cannot take the medium's place, or nothing.
-    using TAnnahme = std::function<std::optional<QString>(const TCD &Kopie)>;
-
-    TChangeTitelDialog(QWidget *Eltern, const TCD &CD);
+    // Sammlung and Original only serve to refuse a copy that would equal
+    // another medium of the collection.
+    TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung);
     ~TChangeTitelDialog() override;
 
-    // Asked on OK once the fields are in; a refusal is shown and the dialog stays open.
-    void SetzeAnnahme(TAnnahme Annahme) { m_annahme = std::move(Annahme); }
-    const TTitelAenderung &Aenderung() const { return m_aenderung; }
-    // The working copy with its titles; take it after Ausfuehren gave IDOK.
-    std::unique_ptr<TCD> NimmKopie() { return m_aenderung.NimmKopie(); }
+    const TCD &Kopie() const { return *m_kopie; }
+    // The working copy, for the caller to take after OK.
+    std::unique_ptr<TCD> NimmKopie() { return std::move(m_kopie); }
 
 protected:
     bool BeiEnde(int Id) override;
 
 private:
-    int GewaehlteZeile() const;
-    void Fuelle();
-    void WaehleZeile(int Zeile);
-    void ZeigeFelder(const TLiedDaten &Daten);
-    TLiedDaten Felder() const;
-    // Puts the fields into the title under edit; false after showing why not.
-    bool Uebernimm();
-    void AuswahlGewechselt();
+    void AuswahlGeaendert();
+    // The fields' checks; at a failure its message (unless the notice of the
+    // field just left is on its way) and the focus.
+    bool FelderGueltig();
+    // Replaces the title under edit by the fields and makes the new title the
+    // one under edit; a number another title holds is refused with a message.
+    bool Anwenden();
+    void ListeFuellen(const TLied *Auswahl);
+    void ZeigeFelder();
 
+    const TCD &m_original;
+    const TCDSammlung &m_sammlung;
+    std::unique_ptr<TCD> m_kopie;
+    TLied *m_unterEdit = nullptr;
     Ui::CHANGE_TITEL *m_ui;
-    TTitelAenderung m_aenderung;
-    TAnnahme m_annahme;
 };
+
+// True when a medium of Sammlung other than Ausser equals CD by the
+// collection's equality test.
+bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser);

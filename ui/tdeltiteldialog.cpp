@@ -1,13 +1,11 @@
 #include "tdeltiteldialog.h"
 
-#include "ansitext.h"
 #include "meldung.h"
-#include "tcd.h"
-#include "tinfostatic.h"
+#include "titeltexte.h"
 #include "ui_DEL_TITEL.h"
 
 TDelTitelDialog::TDelTitelDialog(QWidget *Eltern, TCD &CD)
-    : TShowTitelDialog(Eltern, CD, OhneResource{}), m_ui(new Ui::DEL_TITEL)
+    : TShowTitelDialog(Eltern, CD, EigeneResource{}), m_cd(CD), m_ui(new Ui::DEL_TITEL)
 {
     m_ui->setupUi(this);
     Einrichten();
@@ -20,19 +18,18 @@ TDelTitelDialog::~TDelTitelDialog()
 
 bool TDelTitelDialog::BeiEnde(int Id)
 {
-    if (Id != IdLoeschen)
+    if (Id != 254)
         return true;
     TLied *lied = GewaehlterTitel();
     if (!lied) {
         MessageBeep(MB_ICONASTERISK);
-        MessageBox(this, QStringLiteral("Kein Titel zum Löschen gewählt."), QStringLiteral("Fehler"),
-                   MB_OK | MB_ICONINFORMATION);
+        MessageBox(this, Utf8Text("Kein Titel zum Löschen gewählt."), Utf8Text("Fehler"), MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    const QString frage = QStringLiteral("Soll ") + AnsiInQString(lied->GetLiedTitel()) + QStringLiteral(" von ")
-        + AnsiInQString(lied->GetLiedInterpret()) + QStringLiteral(" wirklich gelöscht werden?");
-    if (MessageBox(this, frage, QStringLiteral("Titel löschen"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+    const QString frage = Utf8Text("Soll ") + AnsiInQString(lied->GetLiedTitel()) + Utf8Text(" von ")
+        + AnsiInQString(lied->GetLiedInterpret()) + Utf8Text(" wirklich gelöscht werden?");
+    if (MessageBox(this, frage, Utf8Text("Titel löschen"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return false;
-    CD().DeleteLied(lied);
+    m_cd.DeleteLied(lied);
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// "DEL_TITEL": the title list of SHOW_TITEL with "&Löschen", which deletes
-// the selected title after a question and ends the dialog with 254.
+// "DEL_TITEL": shows the titles as SHOW_TITEL does; "&Löschen" (254) deletes
+// the selected one after a question and ends the dialog.
 
 #include "tshowtiteldialog.h"
 
@@ -12,8 +12,6 @@ class TDelTitelDialog final : public TShowTitelDialog
 {
     Q_OBJECT
 public:
-    static constexpr int IdLoeschen = 254;
-
     TDelTitelDialog(QWidget *Eltern, TCD &CD);
     ~TDelTitelDialog() override;
 
@@ -21,5 +19,6 @@ protected:
     bool BeiEnde(int Id) override;
 
 private:
+    TCD &m_cd;
     Ui::DEL_TITEL *m_ui;
 };

@@ -1,26 +1,19 @@
-// The commands on the titles of the current medium (menu "&Titel" 301..305).
-#include "ansitext.h"
+// The commands of the menu "&Titel" on the titles of the current medium.
 #include "befehle.h"
-#include "cdbefehle.h"
 #include "meldung.h"
 #include "taddtiteldialog.h"
 #include "tchangetiteldialog.h"
 #include "tdeltiteldialog.h"
+#include "tsearchtiteldialog.h"
 #include "thauptfenster.h"
 #include "titeltexte.h"
-#include "tsearchtiteldialog.h"
 #include "tshowtiteldialog.h"
 
 namespace {
 
-const QString AendernTitel = QStringLiteral("Titel ändern");
-const QString GleicheCDText = QStringLiteral(
-    "Mit diesen Titeln gleicht die CD in allen Angaben einer anderen CD der Sammlung. Bitte ändern Sie "
-    "die Titel oder brechen Sie ab; die CD bleibt dann, wie sie war.");
-
 void Suchen(THauptfenster &F)
 {
-    if (!HatTitelCD(&F, F.AktuelleCD(), QStringLiteral("Titel suchen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel suchen")))
         return;
     TSearchTitelDialog dialog(&F, *F.AktuelleCD());
     dialog.Ausfuehren();
@@ -28,18 +21,19 @@ void Suchen(THauptfenster &F)
 
 void Hinzufuegen(THauptfenster &F)
 {
-    if (!HatTitelCD(&F, F.AktuelleCD(), QStringLiteral("Titel hinzufügen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel hinzufügen")))
         return;
     TCD &cd = *F.AktuelleCD();
     for (;;) {
         TAddTitelDialog dialog(&F, cd);
         const int ende = dialog.Ausfuehren();
-        if (ende != IDOK && ende != TAddTitelDialog::IdWeitere)
+        if (ende != IDOK && ende != 255)
             break;
+        // The dialog has refused a taken number, so the medium takes it.
         std::unique_ptr<TLied> lied = dialog.Daten().BaueLied();
-        cd.AddLied(lied); // the dialog has refused a taken number
+        cd.AddLied(lied);
         F.SetzeGeaendert(true);
-        if (ende != TAddTitelDialog::IdWeitere)
+        if (ende == IDOK)
             break;
     }
     F.Anzeigen();
@@ -47,18 +41,18 @@ void Hinzufuegen(THauptfenster &F)
 
 void Loeschen(THauptfenster &F)
 {
-    if (!HatTitelCD(&F, F.AktuelleCD(), QStringLiteral("Titel löschen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel löschen")))
         return;
     TDelTitelDialog dialog(&F, *F.AktuelleCD());
-    if (dialog.Ausfuehren() != TDelTitelDialog::IdLoeschen)
+    if (dialog.Ausfuehren() != 254)
         return;
     F.SetzeGeaendert(true);
     F.Anzeigen();
 }
 
-void Anzeigen(THauptfenster &F)
+void Zeigen(THauptfenster &F)
 {
-    if (!HatTitelCD(&F, F.AktuelleCD(), QStringLiteral("Titel anzeigen")))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel anzeigen")))
         return;
     TShowTitelDialog dialog(&F, *F.AktuelleCD());
     dialog.Ausfuehren();
@@ -66,36 +60,29 @@ void Anzeigen(THauptfenster &F)
 
 void Aendern(THauptfenster &F)
 {
-    if (!HatTitelCD(&F, F.AktuelleCD(), AendernTitel))
+    if (!TitelCDGewaehlt(F, Utf8Text("Titel ändern")))
         return;
     TCD *alt = F.AktuelleCD();
-    TChangeTitelDialog dialog(&F, *alt);
-    // Refused while the dialog is open, so that neither the medium nor the
-    // edits are lost.
-    dialog.SetzeAnnahme([&F, alt](const TCD &Kopie) -> std::optional<QString> {
-        if (F.Sammlung().HatGleiche(Kopie, alt))
-            return GleicheCDText;
-        return std::nullopt;
-    });
+    TChangeTitelDialog dialog(&F, *alt, F.Sammlung());
     if (dialog.Ausfuehren() != IDOK)
         return;
+    // The dialog has refused a copy equal to another medium, so it finds its
+    // sorted place; the old medium goes with its titles.
     std::unique_ptr<TCD> neu = dialog.NimmKopie();
-    if (F.Sammlung().HatGleiche(*neu, alt)) {
-        MessageBox(&F, GleicheCDText, AendernTitel, MB_OK | MB_ICONEXCLAMATION);
+    TCD *kopie = neu.get();
+    std::unique_ptr<TCD> original = F.Sammlung().Remove(alt);
+    const TEinfuegen e = F.Sammlung().Insert(neu);
+    if (e != TEinfuegen::Eingefuegt) {
+        if (original && F.Sammlung().Insert(original) != TEinfuegen::Eingefuegt)
+            F.SetzeAktuelleCD(nullptr);
+        MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), Utf8Text("Titel ändern"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    TCD *cd = neu.get();
-    F.SetzeAktuelleCD(nullptr);
-    EntferneCD(F, alt);
-    // No other medium equals the copy and the old one has left: it is taken.
-    F.Sammlung().Insert(neu);
-    F.SetzeAktuelleCD(cd);
     F.SetzeGeaendert(true);
+    F.SetzeAktuelleCD(kopie);
     F.Anzeigen();
 }
 
-const TBefehlsFamilie TitelBefehle{
-    {301, &Suchen}, {302, &Hinzufuegen}, {303, &Loeschen}, {304, &Anzeigen}, {305, &Aendern},
-};
+const TBefehlsFamilie TitelBefehle{{301, &Suchen}, {302, &Hinzufuegen}, {303, &Loeschen}, {304, &Zeigen}, {305, &Aendern}};
 
 } // namespace

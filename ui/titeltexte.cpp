@@ -1,50 +1,39 @@
 #include "titeltexte.h"
 
-#include "ansitext.h"
-#include "meldung.h"
-#include "tcd.h"
-#include "tdialog.h"
+#include <QListWidget>
+#include <QSignalBlocker>
 
-bool HatTitelCD(QWidget *Fenster, const TCD *CD, const QString &Titel)
+#include "meldung.h"
+#include "tdialog.h"
+#include "thauptfenster.h"
+
+std::string AnsiFeld(const QWidget *Feld, std::size_t Laenge)
 {
-    if (CD)
+    return QStringInAnsi(FeldText(Feld)).value_or(std::string()).substr(0, Laenge);
+}
+
+int GewaehlteZeile(const QListWidget *Liste)
+{
+    const QList<QListWidgetItem *> gewaehlt = Liste->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : Liste->row(gewaehlt.constFirst());
+}
+
+void WaehleZeile(QListWidget *Liste, int Zeile)
+{
+    const QSignalBlocker still(Liste);
+    if (Zeile < 0) {
+        Liste->clearSelection();
+        return;
+    }
+    Liste->setCurrentRow(Zeile, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TitelCDGewaehlt(THauptfenster &F, const QString &Titel)
+{
+    if (F.AktuelleCD())
         return true;
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(Fenster, QStringLiteral("Es muß erst eine CD mit dem Befehl \"CD / Auswählen\" gewählt werden!"), Titel,
+    MessageBox(&F, Utf8Text("Es muß erst eine CD mit dem Befehl \"CD / Auswählen\" gewählt werden!"), Titel,
                MB_OK | MB_ICONEXCLAMATION);
     return false;
-}
-
-QString TitelZeile(const TLied &Lied)
-{
-    return AnsiInQString(Lied.GetLiedTitel() + " // " + Lied.GetLiedInterpret());
-}
-
-QString CDTitelInfo(const TCD &CD)
-{
-    return QStringLiteral("Titel: ") + AnsiInQString(CD.GetCDTitel());
-}
-
-QString CDInterpretInfo(const TCD &CD)
-{
-    return QStringLiteral("Interpret: ") + AnsiInQString(CD.GetCDInterpret());
-}
-
-QString KommentarInFeld(const std::string &Ansi)
-{
-    return AnsiInQString(Ansi).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-std::string KommentarAusFeld(const QString &Text, std::size_t Laenge)
-{
-    QString t = Text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    std::string ansi = QStringInAnsi(t).value_or(std::string());
-    ansi.resize(std::min(ansi.size(), Laenge));
-    return ansi;
-}
-
-std::string AnsiVon(const QWidget *Feld)
-{
-    return QStringInAnsi(FeldText(Feld)).value_or(std::string());
 }

@@ -1,29 +1,36 @@
 #pragma once
-// Texts that every title dialog shows or reads, at the edge between the
-// model's Windows-1252 texts and the controls.
+// Texts shared by the title dialogs and commands.
 
 #include <QString>
-#include <string>
 
+#include "ansitext.h"
+#include "tlied.h"
+
+class THauptfenster;
+class QListWidget;
 class QWidget;
-class TCD;
-class TLied;
-struct TLiedDaten;
 
-// The caption of a title command's refusal without a current medium; true
-// when there is one.
-bool HatTitelCD(QWidget *Fenster, const TCD *CD, const QString &Titel);
+// A list line: "Titel // Interpret".
+inline QString TitelZeile(const TLied &Lied)
+{
+    return AnsiInQString(Lied.GetLiedTitel() + " // " + Lied.GetLiedInterpret());
+}
 
-// "Titel // Interpret".
-QString TitelZeile(const TLied &Lied);
-// "Titel: ..." + CDTitel, "Interpret: ..." + CDInterpret.
-QString CDTitelInfo(const TCD &CD);
-QString CDInterpretInfo(const TCD &CD);
+// A text of this UTF-8 source file.
+inline QString Utf8Text(const char *Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
 
-// A comment with CR LF line breaks as the edit control holds it (LF), and back.
-QString KommentarInFeld(const std::string &Ansi);
-std::string KommentarAusFeld(const QString &Text, std::size_t Laenge);
+// A field's text in Windows-1252; the dialog's OK check has refused any
+// other character already.
+std::string AnsiFeld(const QWidget *Feld, std::size_t Laenge = std::string::npos);
 
-// The text of an entry field in Windows-1252; the dialogs' OK check has
-// refused any character it cannot hold before this is read.
-std::string AnsiVon(const QWidget *Feld);
+// The selected line of a single-selection list box, or -1.
+int GewaehlteZeile(const QListWidget *Liste);
+// Selects Zeile (-1: none) without notifying anyone.
+void WaehleZeile(QListWidget *Liste, int Zeile);
+
+// The check of every title command: true when the main window shows a
+// medium; otherwise the refusal with the command's caption.
+bool TitelCDGewaehlt(THauptfenster &F, const QString &Titel);

@@ -3,34 +3,40 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
-#include "ansitext.h"
-#include "tcd.h"
-#include "tinfostatic.h"
 #include "titeltexte.h"
 #include "tlieddaten.h"
 #include "ui_SEARCH_TITEL.h"
+#include "zeit.h"
 
 namespace {
-constexpr int LaengeFeld = 100;
-}
+
+// After the search the fields show a stored title, which need not pass the
+// entry checks; a notice already on its way then finds this one.
+class TOhnePruefung final : public TFeldPruefung
+{
+public:
+    bool IsValidInput(const QString &) const override { return true; }
+    bool IsValid(const QString &) const override { return true; }
+    void Error(QWidget *) const override {}
+};
+
+} // namespace
 
 TSearchTitelDialog::TSearchTitelDialog(QWidget *Eltern, const TCD &CD)
-    : TDialog(Eltern), m_ui(new Ui::SEARCH_TITEL), m_cd(CD)
+    : TDialog(Eltern), m_cd(CD), m_ui(new Ui::SEARCH_TITEL)
 {
     m_ui->setupUi(this);
-    m_ui->id101->setText(CDTitelInfo(CD));
-    m_ui->id102->setText(CDInterpretInfo(CD));
     Aufbauen({101, 102, 103, 104, 105, 106});
+    m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(CD.GetCDTitel()));
+    m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(CD.GetCDInterpret()));
     for (int id = 103; id <= 106; ++id)
-        SetzeTextLaenge(id, LaengeFeld);
+        SetzeTextLaenge(id, 100);
     SetzeZahlPruefung(105, 0, 999);
     SetzeZeitPruefung(106, "0:00", "255:59");
-    // A pattern from unchecked texts would search for something else (the
-    // minutes of a duration are held in 8 bits): "&Suchen" checks as OK does.
-    // After the search the fields only show the result.
-    SetzePruefendeKnoepfe({IdSuchen});
-    SetzeTransfer({QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("0"), QStringLiteral("0:00")});
+    SetzeTransfer({Utf8Text("*"), Utf8Text("*"), Utf8Text("0"), Utf8Text("0:00")});
+    m_ui->id253->raise();
 }
 
 TSearchTitelDialog::~TSearchTitelDialog()
@@ -40,52 +46,61 @@ TSearchTitelDialog::~TSearchTitelDialog()
 
 bool TSearchTitelDialog::BeiEnde(int Id)
 {
-    if (Id != IdSuchen)
+    if (Id != 253)
         return true;
-    if (!m_gesucht)
-        Suche();
+    // A pattern from unchecked texts would search for something else (a
+    // duration holds its minutes in 8 bits). A field just left brings its
+    // own notice.
+    if (HinweisOffen() || !PruefeFelder())
+        return false;
+    Suchen();
     return false;
 }
 
-void TSearchTitelDialog::Suche()
+void TSearchTitelDialog::Suchen()
 {
     TLiedDaten muster;
-    muster.LiedTitel = AnsiVon(m_ui->id103);
-    muster.LiedInterpret = AnsiVon(m_ui->id104);
-    muster.Nummer = AnsiVon(m_ui->id105);
-    muster.Dauer = AnsiVon(m_ui->id106);
+    muster.LiedTitel = AnsiFeld(m_ui->id103);
+    muster.LiedInterpret = AnsiFeld(m_ui->id104);
+    muster.Nummer = AnsiFeld(m_ui->id105);
+    muster.Dauer = AnsiFeld(m_ui->id106);
     TLied *gefunden = nullptr;
-    TLiedDaten ergebnis;
-    if (m_cd.FindLied(*muster.BaueLied(), gefunden)) {
-        ergebnis = TLiedDaten::AusLied(*gefunden);
+    m_cd.FindLied(*muster.BaueLied(), gefunden);
+
+    QString kommentar;
+    if (gefunden) {
+        m_ui->id103->setText(AnsiInQString(gefunden->GetLiedTitel()));
+        m_ui->id104->setText(AnsiInQString(gefunden->GetLiedInterpret()));
+        m_ui->id105->setText(QString::number(gefunden->GetPosition()));
+        m_ui->id106->setText(AnsiInQString(ZeitInString(gefunden->GetDauer())));
+        kommentar = AnsiInQString(gefunden->GetLiedKommentar().substr(0, 5000));
     } else {
-        ergebnis.LiedTitel = "nicht gefunden";
-        ergebnis.Nummer = "0";
+        m_ui->id103->setText(Utf8Text("nicht gefunden"));
+        m_ui->id104->clear();
+        m_ui->id105->setText(Utf8Text("0"));
+        m_ui->id106->setText(Utf8Text("0:00"));
     }
-    m_gesucht = true;
-
-    QLineEdit *felder[] = {m_ui->id103, m_ui->id104, m_ui->id105, m_ui->id106};
-    const std::string *texte[] = {&ergebnis.LiedTitel, &ergebnis.LiedInterpret, &ergebnis.Nummer, &ergebnis.Dauer};
-    for (int i = 0; i < 4; ++i) {
-        felder[i]->setText(AnsiInQString(*texte[i]));
-        felder[i]->setReadOnly(true);
+    for (int id = 103; id <= 106; ++id) {
+        Control<QLineEdit>(id)->setReadOnly(true);
+        SetzePruefung(id, std::make_unique<TOhnePruefung>());
     }
+    SetzePruefendeKnoepfe({});
 
-    auto *kommentar = new QPlainTextEdit(this);
-    kommentar->setObjectName(QStringLiteral("id108"));
-    kommentar->setReadOnly(true);
-    kommentar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    kommentar->setMinimumSize(m_ui->hinweise->sizeHint().width(), 50);
-    kommentar->setPlainText(KommentarInFeld(ergebnis.LiedKommentar));
+    auto *feld = new QPlainTextEdit(this);
+    feld->setObjectName(QStringLiteral("id108"));
+    feld->setReadOnly(true);
+    feld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    feld->setFixedHeight(m_ui->hinweise->sizeHint().height());
+    feld->setPlainText(kommentar);
+    auto *spalte = qobject_cast<QVBoxLayout *>(layout());
+    spalte->insertWidget(spalte->indexOf(m_ui->hinweise), feld);
     m_ui->hinweise->hide();
-    m_ui->hinweisPlatz->addWidget(kommentar);
+    feld->show();
 
-    QPushButton *suchen = m_ui->id253;
-    suchen->setDefault(false);
-    suchen->hide();
-    suchen->setObjectName(QString());
-    suchen->deleteLater(); // it is still sending its click
-    m_ui->id253 = nullptr;
+    m_ui->id253->hide();
+    m_ui->id253->setDefault(false);
+    m_ui->id253->deleteLater(); // it is still sending its click
+    m_ui->id253->setObjectName(QString());
     m_ui->id1->setEnabled(true);
     m_ui->id1->setDefault(true);
     m_ui->id1->setFocus();

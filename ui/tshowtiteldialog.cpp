@@ -4,26 +4,18 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "ansitext.h"
-#include "tcd.h"
-#include "tinfostatic.h"
 #include "titeltexte.h"
 #include "ui_SHOW_TITEL.h"
-#include "zahltext.h"
 #include "zeit.h"
 
-namespace {
-constexpr std::size_t LaengeKommentar = 5000;
-const char *const Leertexte[] = {"Titel:", "Interpret:", "Spieldauer:", "Position:"};
-} // namespace
-
-TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, TCD &CD) : TDialog(Eltern), m_ui(new Ui::SHOW_TITEL), m_cd(CD)
+TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, const TCD &CD)
+    : TDialog(Eltern), m_cd(CD), m_ui(new Ui::SHOW_TITEL)
 {
     m_ui->setupUi(this);
     Einrichten();
 }
 
-TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, TCD &CD, OhneResource) : TDialog(Eltern), m_cd(CD) {}
+TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, const TCD &CD, EigeneResource) : TDialog(Eltern), m_cd(CD) {}
 
 TShowTitelDialog::~TShowTitelDialog()
 {
@@ -32,47 +24,36 @@ TShowTitelDialog::~TShowTitelDialog()
 
 void TShowTitelDialog::Einrichten()
 {
-    Control<QLabel>(101)->setText(CDTitelInfo(m_cd));
-    Control<QLabel>(102)->setText(CDInterpretInfo(m_cd));
-    Aufbauen({101, 102, 103, 108});
-    m_st.Liste = Control<QListWidget>(103);
-    for (int i = 0; i < 4; ++i)
-        m_st.Infos[i] = Control<QLabel>(104 + i);
-    m_st.Kommentar = Control<QPlainTextEdit>(108);
-    const TLiedListe &lieder = m_cd.GetTitelliste();
-    for (int i = 0; i < lieder.Count(); ++i)
-        m_st.Liste->addItem(TitelZeile(*lieder.At(i)));
-    m_st.Liste->setCurrentRow(-1);
-    m_st.Liste->clearSelection();
-    connect(m_st.Liste, &QListWidget::itemSelectionChanged, this, &TShowTitelDialog::ZeigeTitel);
-}
-
-int TShowTitelDialog::Zeile() const
-{
-    const QList<QListWidgetItem *> gewaehlt = m_st.Liste->selectedItems();
-    return gewaehlt.isEmpty() ? -1 : m_st.Liste->row(gewaehlt.first());
+    Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
+    Control<QLabel>(101)->setText(Utf8Text("Titel: ") + AnsiInQString(m_cd.GetCDTitel()));
+    Control<QLabel>(102)->setText(Utf8Text("Interpret: ") + AnsiInQString(m_cd.GetCDInterpret()));
+    auto *liste = Control<QListWidget>(103);
+    const TLiedListe &titel = m_cd.GetTitelliste();
+    for (int i = 0; i < titel.Count(); ++i)
+        liste->addItem(TitelZeile(*titel.At(i)));
+    WaehleZeile(liste, -1);
+    connect(liste, &QListWidget::itemSelectionChanged, this, &TShowTitelDialog::AuswahlGeaendert);
 }
 
 TLied *TShowTitelDialog::GewaehlterTitel() const
 {
-    const int zeile = Zeile();
-    const TLiedListe &lieder = m_cd.GetTitelliste();
-    return zeile >= 0 && zeile < lieder.Count() ? lieder.At(zeile) : nullptr;
+    const int zeile = GewaehlteZeile(Control<QListWidget>(103));
+    return zeile >= 0 && zeile < m_cd.GetTitelliste().Count() ? m_cd.GetTitelliste().At(zeile) : nullptr;
 }
 
-void TShowTitelDialog::ZeigeTitel()
+void TShowTitelDialog::AuswahlGeaendert()
 {
     const TLied *lied = GewaehlterTitel();
-    if (!lied) {
-        for (int i = 0; i < 4; ++i)
-            m_st.Infos[i]->setText(QString::fromUtf8(Leertexte[i]));
-        m_st.Kommentar->clear();
-        return;
+    QString texte[4] = {Utf8Text("Titel:"), Utf8Text("Interpret:"), Utf8Text("Spieldauer:"), Utf8Text("Position:")};
+    QString kommentar;
+    if (lied) {
+        texte[0] += Utf8Text(" ") + AnsiInQString(lied->GetLiedTitel());
+        texte[1] += Utf8Text(" ") + AnsiInQString(lied->GetLiedInterpret());
+        texte[2] += Utf8Text(" ") + AnsiInQString(ZeitInString(lied->GetDauer())) + Utf8Text(" Min");
+        texte[3] += Utf8Text(" ") + QString::number(lied->GetPosition());
+        kommentar = AnsiInQString(lied->GetLiedKommentar().substr(0, 5000));
     }
-    m_st.Infos[0]->setText(QStringLiteral("Titel: ") + AnsiInQString(lied->GetLiedTitel()));
-    m_st.Infos[1]->setText(QStringLiteral("Interpret: ") + AnsiInQString(lied->GetLiedInterpret()));
-    m_st.Infos[2]->setText(QStringLiteral("Spieldauer: ") + AnsiInQString(ZeitInString(lied->GetDauer()))
-                           + QStringLiteral(" Min"));
-    m_st.Infos[3]->setText(QStringLiteral("Position: ") + QString::number(lied->GetPosition()));
-    m_st.Kommentar->setPlainText(KommentarInFeld(lied->GetLiedKommentar().substr(0, LaengeKommentar)));
+    for (int i = 0; i < 4; ++i)
+        Control<QLabel>(104 + i)->setText(texte[i]);
+    Control<QPlainTextEdit>(108)->setPlainText(kommentar);
 }

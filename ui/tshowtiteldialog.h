@@ -1,53 +1,34 @@
 #pragma once
-// "SHOW_TITEL": the titles of a medium, one line each, and the details of
-// the selected one. TDelTitelDialog builds on it.
+// "SHOW_TITEL": the titles of a medium one by one. The list box 103 shows
+// every title; the lines 104..107 and the field 108 the selected one.
 
+#include "tcd.h"
 #include "tdialog.h"
 
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class TCD;
-class TLied;
 namespace Ui {
 class SHOW_TITEL;
 }
-
-// The controls that both title lists share, found in either resource.
-struct TTitelListeSteuerung
-{
-    QListWidget *Liste = nullptr; // 103
-    QLabel *Infos[4] = {};        // 104..107
-    QPlainTextEdit *Kommentar = nullptr; // 108
-};
 
 class TShowTitelDialog : public TDialog
 {
     Q_OBJECT
 public:
-    // The medium must outlive the dialog.
-    TShowTitelDialog(QWidget *Eltern, TCD &CD);
+    TShowTitelDialog(QWidget *Eltern, const TCD &CD);
     ~TShowTitelDialog() override;
 
-    // The selected line, -1 for none.
-    int Zeile() const;
-    // The title of the selected line, or null.
-    TLied *GewaehlterTitel() const;
-
 protected:
-    // For a dialog of the same layout from another resource: set it up,
-    // then call Einrichten.
-    struct OhneResource
+    // For a dialog of its own resource: set it up, then call Einrichten().
+    struct EigeneResource
     {
     };
-    TShowTitelDialog(QWidget *Eltern, TCD &CD, OhneResource);
+    TShowTitelDialog(QWidget *Eltern, const TCD &CD, EigeneResource);
     void Einrichten();
-    TCD &CD() const { return m_cd; }
+    // The selected title, or null.
+    TLied *GewaehlterTitel() const;
 
 private:
-    void ZeigeTitel();
+    void AuswahlGeaendert();
 
+    const TCD &m_cd;
     Ui::SHOW_TITEL *m_ui = nullptr;
-    TCD &m_cd;
-    TTitelListeSteuerung m_st;
 };

@@ -39,6 +39,8 @@ private slots:
     void suchmuster();
     void ersetzenMitTitelAlsMuster();
     void formularBautWieOk();
+    void ersetzenBeiBelegterNummerVerliertNichts();
+    void arbeitskopieGleichtDemOriginal();
 };
 
 void TestRecords::zeitregeln_data()
@@ -213,6 +215,46 @@ void TestRecords::formularBautWieOk()
     const TCDDaten zurueck = TCDDaten::AusCD(*cd);
     QCOMPARE(zurueck.Bandlaenge, std::string("30:00"));
     QCOMPARE(zurueck.Bilddatei, std::string("bild.bmp"));
+}
+
+void TestRecords::ersetzenBeiBelegterNummerVerliertNichts()
+{
+    auto cd = Kassette(90);
+    Titel(*cd, 1, 3, 0);
+    Titel(*cd, 2, 4, 0);
+    TLied *zweiter = cd->GetTitelliste().At(1);
+    QVERIFY(cd->NummerVergeben(1, zweiter));
+    QVERIFY(!cd->NummerVergeben(2, zweiter));
+    auto neu = std::make_unique<TLied>("Neu", "I", 5, 0, 1, "");
+    QCOMPARE(cd->ErsetzeLied(zweiter, neu), TEinfuegen::Vorhanden);
+    QVERIFY(neu);
+    QCOMPARE(cd->GetTitelliste().Count(), 2);
+    QCOMPARE(cd->GetTitelliste().At(1), zweiter);
+    QCOMPARE(Zeit(cd->GetSpieldauer()), QByteArray("7:00"));
+    // Its own number again is no clash.
+    neu = std::make_unique<TLied>("Neu", "I", 5, 0, 2, "");
+    QCOMPARE(cd->ErsetzeLied(zweiter, neu), TEinfuegen::Eingefuegt);
+    QCOMPARE(cd->GetTitelliste().At(1)->GetLiedTitel(), std::string("Neu"));
+    QCOMPARE(Zeit(cd->GetSpieldauer()), QByteArray("8:00"));
+}
+
+void TestRecords::arbeitskopieGleichtDemOriginal()
+{
+    auto cd = std::make_unique<TCD>(4, 2, "Mix", "Diverse", 90, 0, 0, 0, "Radio", 1, true,
+                                    std::string(6000, 'k'));
+    cd->SetBilddatei("bild.bmp");
+    auto lied = std::make_unique<TLied>("Lang", "I", 3, 0, 1, std::string(5001, 'x'));
+    cd->AddLied(lied);
+    Titel(*cd, 7, 4, 10);
+    const auto kopie = cd->Arbeitskopie();
+    QVERIFY(kopie->GleicheAngaben(*cd));
+    QCOMPARE(kopie->GetKommentar().size(), std::size_t(5000));
+    QCOMPARE(kopie->GetBilddatei(), std::string("bild.bmp"));
+    QCOMPARE(kopie->GetTitelliste().Count(), 2);
+    QCOMPARE(kopie->GetTitelliste().At(0)->GetLiedKommentar().size(), std::size_t(5000));
+    QCOMPARE(int(kopie->GetTitelliste().At(1)->GetPosition()), 7);
+    QCOMPARE(Zeit(kopie->GetTitelliste().At(1)->GetDauer()), QByteArray("4:10"));
+    QVERIFY(kopie->GetTitelliste().At(0) != cd->GetTitelliste().At(0));
 }
 
 QTEST_APPLESS_MAIN(TestRecords)
