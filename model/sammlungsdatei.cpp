@@ -120,7 +120,9 @@ TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSamml
     const bool gibtEs = ::stat(ziel.c_str(), &alt) == 0;
     if (gibtEs && !S_ISREG(alt.st_mode))
         return TSpeicherErgebnis::NichtErstellbar;
-    const std::string name = ziel.substr(ziel.find_last_of('/') + 1);
+    // The temporary name stays within the limit of one file name (255), however
+    // long the target's name is.
+    const std::string name = ziel.substr(ziel.find_last_of('/') + 1, 200);
     std::string vorlage = Ordner(ziel) + "/." + name + ".XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0)

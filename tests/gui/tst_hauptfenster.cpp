@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "befehle.h"
@@ -352,23 +354,37 @@ private slots:
         SchreibeBeispiel(pfad);
         QFile::setPermissions(m_ordner.filePath(QStringLiteral("nurlesen")),
                               QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
-        if (::access(QFile::encodeName(m_ordner.filePath(QStringLiteral("nurlesen"))).constData(), W_OK) == 0) {
-            // Permissions do not hold for this user (root): a name so long that
-            // no file beside it can be made fails the same way.
-            pfad = m_ordner.filePath(QString(250, QLatin1Char('x')));
-            SchreibeBeispiel(pfad);
-        }
+        // Folder permissions do not hold for root; a file size limit makes
+        // the write itself fail instead.
+        const bool alsRoot =
+            ::access(QFile::encodeName(m_ordner.filePath(QStringLiteral("nurlesen"))).constData(), W_OK) == 0;
         const QByteArray vorher = Inhalt(pfad);
         THauptfenster f;
         f.SetzeDateiname(pfad);
         f.Laden();
+        for (int i = 0; i < 50; ++i) {
+            auto cd = std::make_unique<TCD>(3, 1, "Gross " + std::to_string(i), "X", 0, 0, 40, 0, "", 0, false,
+                                            std::string(2000, 'k'));
+            f.Sammlung().Insert(cd);
+        }
         f.SetzeGeaendert(true);
         f.show();
         m_meldungen.Antworte({IDYES});
-        QVERIFY(!f.close());
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit alt{};
+        ::getrlimit(RLIMIT_FSIZE, &alt);
+        if (alsRoot) {
+            rlimit eng = alt;
+            eng.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &eng);
+        }
+        const bool geschlossen = f.close();
+        ::setrlimit(RLIMIT_FSIZE, &alt);
+        QVERIFY(!geschlossen);
         QVERIFY(f.isVisible());
         QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(2));
-        QCOMPARE(m_meldungen.Aufrufe.back().Text, Text("Datei kann nicht erstellt werden."));
+        QCOMPARE(m_meldungen.Aufrufe.back().Text,
+                 Text(alsRoot ? "Fehler beim Schreiben der Datei." : "Datei kann nicht erstellt werden."));
         QCOMPARE(m_meldungen.Aufrufe.back().Stil, MB_OK | MB_ICONEXCLAMATION);
         QVERIFY(f.Geaendert());
         QCOMPARE(Inhalt(pfad), vorher);

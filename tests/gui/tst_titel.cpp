@@ -48,6 +48,10 @@ int MitDialogen(THauptfenster &F, int Befehl, std::vector<TAktion> Aktionen)
         }
         wartet = 0;
         d->setProperty("behandelt", true);
+        // Focus checks need the dialog active, which a loaded machine can delay.
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d))
+            qWarning("dialog did not become active");
         Aktionen[naechste++](*d);
     });
     uhr.start();

@@ -209,7 +209,8 @@ void TestSammlungsdatei::dateiFehlt()
 void TestSammlungsdatei::langerDateiname()
 {
     QTemporaryDir dir;
-    const std::string name = dir.path().toStdString() + "/" + std::string(120, 'n') + ".CDs";
+    // 255 characters: the longest name a folder takes.
+    const std::string name = dir.path().toStdString() + "/" + std::string(251, 'n') + ".CDs";
     QCOMPARE(SpeichereSammlung(name, TCDSammlung()), TSpeicherErgebnis::Ok);
     std::unique_ptr<TCDSammlung> s;
     QCOMPARE(LadeSammlung(name, s), TLadeErgebnis::Ok);
