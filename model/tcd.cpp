@@ -132,14 +132,15 @@ TEinfuegen TCD::ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu)
     TLied *alt = nullptr;
     if (!FindLied(Muster, alt))
         return TEinfuegen::Vorhanden;
-    DeleteLied(alt);
-    return AddLied(Neu);
+    return ErsetzeLied(alt, Neu);
 }
 
 void TCD::UebernimmTitel(TCD &Alt)
 {
+    // In their order, without comparing: a foreign file may hold two titles
+    // at one Position, and neither may be lost.
     for (auto &lied : Alt.m_titelliste->TakeAll())
-        AddLied(lied); // titles of one list never clash
+        m_titelliste->Anhaengen(lied);
     CalcSpieldauer();
 }
 
@@ -172,8 +173,10 @@ std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
     kopie->m_bilddatei = m_bilddatei;
     for (int i = 0; i < m_titelliste->Count(); ++i) {
         std::unique_ptr<TLied> lied = m_titelliste->At(i)->Kopie(KommentarLaenge);
-        kopie->AddLied(lied);
+        kopie->m_titelliste->Anhaengen(lied); // as UebernimmTitel: every title stays
     }
+    if (kopie->m_titelliste->Count() > 0)
+        kopie->CalcSpieldauer();
     return kopie;
 }
 

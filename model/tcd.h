@@ -49,11 +49,12 @@ public:
     void DeleteLied(TLied *&T);
     // First title, in Position order, that matches the pattern.
     bool FindLied(const TLied &Muster, TLied *&Gefunden) const;
-    // Replaces the title matching Muster by Neu. Muster may be a title of this
-    // medium: it is then destroyed here and must not be used afterwards.
-    // Neu stays set and the caller's when nothing matched or it was refused.
+    // Replaces the title matching Muster by Neu (as ErsetzeLied). Muster may be
+    // a title of this medium: once replaced it is destroyed and must not be
+    // used afterwards. When nothing matches or another title holds Neu's
+    // Position, nothing changes and Neu stays set and the caller's.
     TEinfuegen ReplaceLied(const TLied &Muster, std::unique_ptr<TLied> &Neu);
-    // Moves every title of Alt to this medium (by AddLied) and leaves Alt without titles.
+    // Moves every title of Alt to this medium, in order, and leaves Alt without titles.
     void UebernimmTitel(TCD &Alt);
     // True when a title other than Ausser holds Position.
     bool NummerVergeben(std::uint16_t Position, const TLied *Ausser = nullptr) const;

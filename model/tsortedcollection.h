@@ -55,6 +55,10 @@ public:
         return PlaceAt(stelle, Item) ? TEinfuegen::Eingefuegt : TEinfuegen::Voll;
     }
 
+    // Appends Item behind the others without comparing, for copying a list
+    // that is in order already; false when the collection is full.
+    bool Anhaengen(Ptr &Item) { return Item && PlaceAt(m_items.size(), Item); }
+
     // Removes the item by identity and hands it back; null if it is not here.
     Ptr Remove(const T *Item)
     {

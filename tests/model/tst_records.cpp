@@ -41,6 +41,7 @@ private slots:
     void formularBautWieOk();
     void ersetzenBeiBelegterNummerVerliertNichts();
     void arbeitskopieGleichtDemOriginal();
+    void doppelteNummerAusDateiBleibt();
 };
 
 void TestRecords::zeitregeln_data()
@@ -255,6 +256,48 @@ void TestRecords::arbeitskopieGleichtDemOriginal()
     QCOMPARE(int(kopie->GetTitelliste().At(1)->GetPosition()), 7);
     QCOMPARE(Zeit(kopie->GetTitelliste().At(1)->GetDauer()), QByteArray("4:10"));
     QVERIFY(kopie->GetTitelliste().At(0) != cd->GetTitelliste().At(0));
+}
+
+void TestRecords::doppelteNummerAusDateiBleibt()
+{
+    // Only a foreign file holds two titles at one Position; copies keep both.
+    TOutStream s;
+    s.WriteU8(4);
+    s.WriteU8(1);
+    s.WriteU16(0);
+    s.WriteU16(0);
+    s.WriteI16(2);
+    s.WriteI16(4);
+    s.WriteI16(1);
+    for (const char *name : {"Eins", "Auch eins"}) {
+        const TLied lied(name, "I", 2, 0, 1, "");
+        s.Put(lied);
+    }
+    s.WriteU8(0);
+    s.WriteU16(90 * 60);
+    s.WriteU16(4 * 60);
+    for (int i = 0; i < 8; ++i) // Quelle, NoiseRed, Gemischt, Kommentar, Bilddatei
+        s.WriteU8(0);
+    RegisterTypes();
+    TInStream in(s.Daten().data(), s.Daten().size());
+    TCD alt(in);
+    QVERIFY(!in.Fehler());
+    const auto kopie = alt.Arbeitskopie();
+    QCOMPARE(kopie->GetTitelliste().Count(), 2);
+    QCOMPARE(Zeit(kopie->GetSpieldauer()), QByteArray("4:00"));
+    TCD neu(4, 1, "Neu", "I", 90, 0, 0, 1, "", 0, false, "");
+    neu.UebernimmTitel(alt);
+    QCOMPARE(neu.GetTitelliste().Count(), 2);
+    QCOMPARE(alt.GetTitelliste().Count(), 0);
+
+    // Replacing into a Position another title holds changes nothing.
+    auto zwei = std::make_unique<TLied>("Zwei", "I", 1, 0, 2, "");
+    QCOMPARE(neu.AddLied(zwei), TEinfuegen::Eingefuegt);
+    auto aufEins = std::make_unique<TLied>("Neu", "I", 1, 0, 1, "");
+    const TLied &muster = *neu.GetTitelliste().At(2);
+    QCOMPARE(neu.ReplaceLied(muster, aufEins), TEinfuegen::Vorhanden);
+    QVERIFY(aufEins);
+    QCOMPARE(neu.GetTitelliste().Count(), 3);
 }
 
 QTEST_APPLESS_MAIN(TestRecords)
