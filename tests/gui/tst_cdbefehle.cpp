@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ansitext.h"
+#include "dialogtreiber.h"
 #include "sammlungsdatei.h"
 #include "tcddialog.h"
 #include "tdateidialogattrappe.h"
@@ -54,36 +55,6 @@ TCD *Fuege(THauptfenster &F, std::unique_ptr<TCD> Neu)
     if (F.Sammlung().Insert(Neu) != TEinfuegen::Eingefuegt)
         return nullptr;
     return cd;
-}
-
-// Runs Aktion on the next modal dialog of type D once Ausloeser opens it.
-// The timer keeps looking: events may be processed before that dialog opens.
-template<class D>
-void MitDialog(std::function<void()> Ausloeser, std::function<void(D &)> Aktion)
-{
-    bool gesehen = false;
-    QTimer warte;
-    warte.setInterval(0);
-    QObject::connect(&warte, &QTimer::timeout, [&] {
-        auto *d = qobject_cast<D *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        warte.stop();
-        gesehen = true;
-        Aktion(*d);
-        if (d->isVisible()) // a failed check must not leave the test hanging
-            d->Beende(2);
-    });
-    warte.start();
-    Ausloeser();
-    warte.stop();
-    QVERIFY(gesehen);
-}
-
-template<class D>
-void MitDialog(THauptfenster &F, int Befehl, std::function<void(D &)> Aktion)
-{
-    MitDialog<D>([&] { F.Befehl(Befehl); }, Aktion);
 }
 
 void Tippe(TDialog &D, int Id, const QString &Text)

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "befehle.h"
+#include "dialogtreiber.h"
 #include "meldung.h"
 #include "sammlungsdatei.h"
 #include "tbitmapknopf.h"
@@ -62,21 +63,6 @@ QByteArray Inhalt(const QString &Pfad)
 {
     QFile f(Pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Runs Aktion while a modal dialog of type D is open, then the command.
-template<class D>
-void MitDialog(THauptfenster &F, int Befehl, std::function<void(D &)> Aktion)
-{
-    bool gesehen = false;
-    QTimer::singleShot(0, &F, [&] {
-        auto *d = qobject_cast<D *>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        gesehen = true;
-        Aktion(*d);
-    });
-    F.Befehl(Befehl);
-    QVERIFY(gesehen);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ansitext.h"
+#include "dialogtreiber.h"
 #include "tchangetiteldialog.h"
 #include "tdialog.h"
 #include "titeltexte.h"
@@ -27,37 +28,7 @@ QString Text(const char *Utf8)
     return QString::fromUtf8(Utf8);
 }
 
-using TAktion = std::function<void(TDialog &)>;
-
-// Runs the actions in turn, each on the next modal dialog the command opens.
-// A dialog that an action leaves open (a failed check) is cancelled after a while.
-int MitDialogen(THauptfenster &F, int Befehl, std::vector<TAktion> Aktionen)
-{
-    std::size_t naechste = 0;
-    int wartet = 0;
-    QTimer uhr;
-    uhr.setInterval(5);
-    QObject::connect(&uhr, &QTimer::timeout, [&] {
-        auto *d = qobject_cast<TDialog *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        if (d->property("behandelt").toBool() || naechste >= Aktionen.size()) {
-            if (++wartet > 400)
-                d->reject();
-            return;
-        }
-        wartet = 0;
-        d->setProperty("behandelt", true);
-        // Focus checks need the dialog active, which a loaded machine can delay.
-        d->activateWindow();
-        if (!QTest::qWaitForWindowActive(d))
-            qWarning("dialog did not become active");
-        Aktionen[naechste++](*d);
-    });
-    uhr.start();
-    F.Befehl(Befehl);
-    return int(naechste);
-}
+using TAktion = TDialogAktion;
 
 QString Feld(TDialog &D, int Id)
 {
