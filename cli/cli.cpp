@@ -102,11 +102,6 @@ bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min,
     return true;
 }
 
-std::string ListenZeile(const std::string &Titel, const std::string &Interpret)
-{
-    return Titel + " // " + Interpret;
-}
-
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei)
 {
     std::unique_ptr<TCDSammlung> sammlung;

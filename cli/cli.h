@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "listenzeile.h"
 #include "tcdsammlung.h"
 #include "tsortkriterien.h"
 
@@ -44,8 +45,6 @@ class TArgumente;
 // reporting a refusal (Ergebnis then holds the exit code).
 bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
           std::uint8_t &Ziel, int &Ergebnis);
-// A list line: title, " // ", performer.
-std::string ListenZeile(const std::string &Titel, const std::string &Interpret);
 
 // Loads Datei; null after reporting the failure.
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei);

@@ -1,6 +1,5 @@
 #include "tzeitvalidator.h"
 
-#include "zahltext.h"
 #include "zeit.h"
 
 TZeitValidator::TZeitValidator(std::string_view Min, std::string_view Max)
@@ -36,9 +35,7 @@ bool TZeitValidator::IsValid(std::string_view Text) const
 
 std::string TZeitValidator::FehlerText() const
 {
-    auto zeit = [](unsigned min, unsigned sek) {
-        return ZahlInString(min, 0, 0) + ":" + PrependZeros(ZahlInString(sek, 0, 0), 2);
-    };
     return "Die Zeit mu\xDF in der Form \"min:sec\" eingegeben werden. Erlaubt sind Zeiten zwischen "
-        + zeit(m_minMinuten, m_minSekunden) + " und " + zeit(m_maxMinuten, m_maxSekunden);
+        + ZeitInString(TMinSek{m_minMinuten, m_minSekunden}) + " und "
+        + ZeitInString(TMinSek{m_maxMinuten, m_maxSekunden});
 }

@@ -16,6 +16,7 @@
 #include "ansitext.h"
 #include "befehle.h"
 #include "dateidialog.h"
+#include "listenzeile.h"
 #include "medienart.h"
 #include "meldung.h"
 #include "profil.h"
@@ -242,7 +243,7 @@ void THauptfenster::Anzeigen()
     const TLiedListe &titel = cd->GetTitelliste();
     for (int i = 0; i < titel.Count(); ++i) {
         const TLied *lied = titel.At(i);
-        m_ui->id112->addItem(Gekuerzt(lied->GetLiedTitel() + " // " + lied->GetLiedInterpret(), 140));
+        m_ui->id112->addItem(Gekuerzt(ListenZeile(lied->GetLiedTitel(), lied->GetLiedInterpret()), 140));
     }
 }
 

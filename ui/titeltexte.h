@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "ansitext.h"
+#include "listenzeile.h"
 #include "tlied.h"
 
 class THauptfenster;
@@ -13,7 +14,7 @@ class QWidget;
 // A list line: "Titel // Interpret".
 inline QString TitelZeile(const TLied &Lied)
 {
-    return AnsiInQString(Lied.GetLiedTitel() + " // " + Lied.GetLiedInterpret());
+    return AnsiInQString(ListenZeile(Lied.GetLiedTitel(), Lied.GetLiedInterpret()));
 }
 
 // A text of this UTF-8 source file.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ansitext.h"
+#include "listenzeile.h"
 #include "tbildfenster.h"
 #include "tcd.h"
 #include "ui_WAEHLE_CD.h"
@@ -27,9 +28,9 @@ const char *const ArtTexte[] = {"Art: Single CD",        "Art: Maxi CD", "Art: C
 const char *const RauschTexte[] = {"Noise Reduction: Aus", "Noise Reduction: DOLBY", "Noise Reduction: DOLBY B",
                                    "Noise Reduction: DOLBY C"};
 
-QString ListenZeile(const std::string &Titel, const std::string &Interpret, std::size_t Laenge)
+QString ListenEintrag(const std::string &Titel, const std::string &Interpret, std::size_t Laenge)
 {
-    return AnsiInQString((Titel + " // " + Interpret).substr(0, Laenge));
+    return AnsiInQString(ListenZeile(Titel, Interpret).substr(0, Laenge));
 }
 
 QString Info(const char *Vorne, const std::string &Ansi)
@@ -50,7 +51,7 @@ TWaehleCDDialog::TWaehleCDDialog(QWidget *Eltern, std::vector<TCD *> Sammlung)
     Aufbauen({});
     auto *liste = Control<QListWidget>(101);
     for (const TCD *cd : m_sammlung)
-        liste->addItem(ListenZeile(cd->GetCDTitel(), cd->GetCDInterpret(), LaengeCDZeile));
+        liste->addItem(ListenEintrag(cd->GetCDTitel(), cd->GetCDInterpret(), LaengeCDZeile));
     liste->setCurrentRow(-1);
     liste->clearSelection();
     connect(liste, &QListWidget::itemSelectionChanged, this, &TWaehleCDDialog::ZeigeDetails);
@@ -93,7 +94,7 @@ void TWaehleCDDialog::ZeigeDetails()
     setze(110, AnsiInQString(cd.GetKommentar().substr(0, LaengeKommentar)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const TLiedListe &lieder = cd.GetTitelliste();
     for (int i = 0; i < lieder.Count(); ++i)
-        titel->addItem(ListenZeile(lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
+        titel->addItem(ListenEintrag(lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
 }
 
 void TWaehleCDDialog::BildZeigen()

@@ -1,0 +1,9 @@
+#include "listenzeile.h"
+
+std::string ListenZeile(std::string_view Titel, std::string_view Interpret)
+{
+    std::string zeile(Titel);
+    zeile += " // ";
+    zeile += Interpret;
+    return zeile;
+}
