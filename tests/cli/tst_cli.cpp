@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "dateiinhalt.h"
+
 namespace {
 struct TLauf
 {
@@ -16,11 +18,6 @@ TLauf Starte(const QStringList &args)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
-QByteArray Inhalt(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestCli : public QObject

@@ -8,6 +8,7 @@
 
 #include "bediener.h"
 #include "beispielsammlung.h"
+#include "dateiinhalt.h"
 #include "exportbefehl.h"
 #include "tdateidialogattrappe.h"
 #include "tmeldungsattrappe.h"
@@ -15,12 +16,6 @@
 using namespace bedienung;
 
 namespace {
-
-QByteArray Inhalt(const QString &Pfad)
-{
-    QFile f(Pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QString LeerTitel = QStringLiteral("CD Sammlung exportieren");
 const QString ErgebnisTitel = QStringLiteral("CD-Sammlung exportieren");

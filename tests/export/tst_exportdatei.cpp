@@ -6,6 +6,7 @@
 #include <shapefil.h>
 
 #include "beispielsammlung.h"
+#include "dateiinhalt.h"
 #include "exportieren.h"
 
 namespace {
@@ -25,12 +26,6 @@ QList<int> AlleFelder()
     for (int i = 1; i <= AnzahlExportFelder; ++i)
         f << i;
     return f;
-}
-
-QByteArray Inhalt(const QString &Pfad)
-{
-    QFile f(Pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 unsigned Wort(const QByteArray &D, int Stelle)

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "befehle.h"
+#include "dateiinhalt.h"
 #include "dialogtreiber.h"
 #include "meldung.h"
 #include "sammlungsdatei.h"
@@ -57,12 +58,6 @@ void SchreibeBeispiel(const QString &Pfad)
     QFile datei(Pfad);
     QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(datei.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-}
-
-QByteArray Inhalt(const QString &Pfad)
-{
-    QFile f(Pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
