@@ -1,6 +1,5 @@
 #include "tinstream.h"
 
-#include <cstring>
 #include <map>
 
 namespace {
@@ -22,17 +21,6 @@ const TStreamLoader *TStreamRegistry::Find(std::uint16_t ObjType)
     return it == Tabelle().end() ? nullptr : &it->second;
 }
 
-void TInStream::Read(void *Ziel, std::size_t Anzahl)
-{
-    if (m_fehler || Anzahl > m_size - m_pos) {
-        m_fehler = true;
-        std::memset(Ziel, 0, Anzahl);
-        return;
-    }
-    std::memcpy(Ziel, m_data + m_pos, Anzahl);
-    m_pos += Anzahl;
-}
-
 std::string TInStream::ReadBytes(std::size_t Anzahl)
 {
     if (m_fehler || Anzahl > m_size - m_pos) {
@@ -42,16 +30,6 @@ std::string TInStream::ReadBytes(std::size_t Anzahl)
     std::string r(m_data + m_pos, Anzahl);
     m_pos += Anzahl;
     return r;
-}
-
-std::unique_ptr<TStreamable> TInStream::Get()
-{
-    const std::uint16_t typ = ReadU16();
-    if (m_fehler || typ == 0) {
-        m_fehler = true;
-        return nullptr;
-    }
-    return LoadRegistered(typ);
 }
 
 std::unique_ptr<TStreamable> TInStream::LoadRegistered(std::uint16_t Typ)

@@ -20,7 +20,6 @@ public:
     // Bytes not read yet; 0 after an error so that callers stop early.
     std::size_t Rest() const { return m_fehler ? 0 : m_size - m_pos; }
 
-    void Read(void *Ziel, std::size_t Anzahl);
     std::uint8_t ReadU8()
     {
         if (m_fehler || m_pos >= m_size)
@@ -39,10 +38,9 @@ public:
     // Takes Anzahl bytes as a string; an error if fewer remain.
     std::string ReadBytes(std::size_t Anzahl);
 
-    // Reads a type number and the object registered for it. Null (and the
-    // error state) for an empty slot or an unregistered number.
-    std::unique_ptr<TStreamable> Get();
-    // Get() that also insists on one class.
+    // Reads a type number and the object registered for it, which must be
+    // ObjType. Null (and the error state) for any other number, an empty slot
+    // or an unregistered one.
     template<class T> std::unique_ptr<T> GetAs(std::uint16_t ObjType)
     {
         const std::uint16_t typ = ReadU16();

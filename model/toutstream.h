@@ -26,7 +26,6 @@ public:
 
     const std::string &Daten() const { return m_daten; }
     std::string TakeDaten() { return std::move(m_daten); }
-    void Reserve(std::size_t n) { m_daten.reserve(n); }
 
 private:
     std::string m_daten;
