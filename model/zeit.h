@@ -8,7 +8,7 @@
 #include "tminsek.h"
 
 // Minutes and seconds as read from a text, at their full value; a duration
-// takes each as an 8-bit value (see Sekunden()).
+// takes each as an 8-bit value (see Dauer()).
 struct TZeitWert
 {
     long Minuten = 0;
