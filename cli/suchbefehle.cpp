@@ -3,7 +3,6 @@
 #include "cli.h"
 #include "targumente.h"
 #include "tcdsuche.h"
-#include "tzahlvalidator.h"
 
 namespace {
 // A pattern option in Windows-1252; "*" when it is not given.
@@ -26,11 +25,10 @@ int BefehlSuchen(const std::vector<std::string> &Woerter)
     std::string titel, interpret, quelle;
     if (!Muster(args, "titel", titel) || !Muster(args, "interpret", interpret) || !Muster(args, "quelle", quelle))
         return ExitFehler;
-    // The form's field takes a whole number 0 to 999; the search keeps its low 8 bits.
     const std::string platten = args.Wert("platten").value_or("0");
-    const TZahlValidator plattenPruefung(0, 999);
-    if (!plattenPruefung.IsValid(platten))
-        return Fehler(plattenPruefung.FehlerText());
+    const TCDSuchPruefungen pruefungen;
+    if (!pruefungen.CDZahl.IsValid(platten))
+        return Fehler(pruefungen.CDZahl.FehlerText());
     int code = ExitOk;
     std::uint8_t art = 0, rauschen = 0;
     if (!Code(args, "art", "Die Art des Mediums", 1, 10, art, code)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tcdsammlung.h"
+#include "tzahlvalidator.h"
 
 // Trimmed, a leading "_word " dropped, "ß" -> "ss", capitals.
 std::string NormiereSuchtext(std::string_view Text);
@@ -31,6 +32,18 @@ struct TCDSuchKriterien
                                         std::optional<std::uint8_t> Typ, std::optional<std::uint8_t> NoiseRed);
 
     bool Passt(const TCD &CD) const;
+};
+
+// The search form's fields, shared by the dialog and the batch front end.
+struct TCDSuchPruefungen
+{
+    static constexpr std::size_t LaengeTitel = 69;
+    static constexpr std::size_t LaengeInterpret = 69;
+    static constexpr std::size_t LaengeCDZahl = 3;
+    static constexpr std::size_t LaengeQuelle = 50;
+
+    // A whole number 0 to 999; the search keeps its low 8 bits.
+    TZahlValidator CDZahl{0, 999};
 };
 
 // The matching media of Sammlung in the default order, not in the

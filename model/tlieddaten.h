@@ -16,6 +16,9 @@ struct TLiedDaten
     static constexpr std::size_t LaengeNummer = 3;
     static constexpr std::size_t LaengeDauer = 6;
     static constexpr std::size_t LaengeKommentar = 5000;
+    // The change form takes a little less than the add form.
+    static constexpr std::size_t LaengeAenderFeld = 99;
+    static constexpr std::size_t LaengeAenderKommentar = 4999;
 
     std::string LiedTitel;
     std::string LiedInterpret;
@@ -36,6 +39,15 @@ struct TLiedPruefungen
     TZeitValidator Dauer{"0:01", "255:59"};
 
     std::optional<std::string> Pruefe(const TLiedDaten &Daten) const;
+};
+
+// The title search form: 0 and "0:00" stand for any number and duration.
+struct TLiedSuchPruefungen
+{
+    static constexpr std::size_t LaengeFeld = 100;
+
+    TZahlValidator Nummer{0, 999};
+    TZeitValidator Dauer{"0:00", "255:59"};
 };
 
 // The refusal of a title whose number another title of the medium holds.

@@ -166,6 +166,16 @@ void TDialog::SetzePruefung(int Id, std::unique_ptr<TFeldPruefung> Pruefer)
     m_pruefungen.push_back({feld, std::move(Pruefer)});
 }
 
+void TDialog::SetzePruefung(int Id, const TZeitValidator &Regel)
+{
+    SetzePruefung(Id, std::make_unique<TZeitPruefung>(Regel));
+}
+
+void TDialog::SetzePruefung(int Id, const TZahlValidator &Regel)
+{
+    SetzePruefung(Id, std::make_unique<TZahlPruefung>(Regel));
+}
+
 void TDialog::SetzeZeitPruefung(int Id, std::string_view Min, std::string_view Max)
 {
     SetzePruefung(Id, std::make_unique<TZeitPruefung>(Min, Max));

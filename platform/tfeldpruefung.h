@@ -47,6 +47,7 @@ class TZeitPruefung final : public TValidatorPruefung<TZeitValidator>
 {
 public:
     TZeitPruefung(std::string_view Min, std::string_view Max) : TValidatorPruefung(Min, Max) {}
+    explicit TZeitPruefung(const TZeitValidator &Regel) : TValidatorPruefung(Regel) {}
     void Error(QWidget *Dialog) const override;
 };
 
@@ -55,5 +56,6 @@ class TZahlPruefung final : public TValidatorPruefung<TZahlValidator>
 {
 public:
     TZahlPruefung(std::int32_t Min, std::int32_t Max) : TValidatorPruefung(Min, Max) {}
+    explicit TZahlPruefung(const TZahlValidator &Regel) : TValidatorPruefung(Regel) {}
     void Error(QWidget *Dialog) const override;
 };

@@ -18,8 +18,9 @@ TAddTitelDialog::TAddTitelDialog(QWidget *Eltern, const TCD &CD)
     SetzeTextLaenge(105, int(TLiedDaten::LaengeInterpret));
     SetzeTextLaenge(106, int(TLiedDaten::LaengeNummer));
     SetzeTextLaenge(107, int(TLiedDaten::LaengeDauer));
-    SetzeZahlPruefung(106, 1, 999);
-    SetzeZeitPruefung(107, "0:01", "255:59");
+    const TLiedPruefungen pruefungen;
+    SetzePruefung(106, pruefungen.Nummer);
+    SetzePruefung(107, pruefungen.Dauer);
 
     const TLiedDaten start = TLiedDaten::FuerNeuenTitel(CD);
     SetzeTransfer({AnsiInQString(start.LiedTitel), AnsiInQString(start.LiedInterpret),

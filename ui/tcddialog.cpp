@@ -46,9 +46,9 @@ TCDDialog::TCDDialog(QWidget *Eltern, TCDForm Form) : TDialog(Eltern)
     SetzeTextLaenge(115, int(TCDDaten::LaengeZeit));
     SetzeTextLaenge(123, int(TCDDaten::LaengeQuelle));
     const TCDPruefungen pruefungen;
-    SetzeZahlPruefung(113, pruefungen.CDZahl.Min(), pruefungen.CDZahl.Max());
-    SetzeZeitPruefung(114, "0:01", "255:59");
-    SetzeZeitPruefung(115, "0:00", "255:59");
+    SetzePruefung(113, pruefungen.CDZahl);
+    SetzePruefung(114, pruefungen.Spieldauer);
+    SetzePruefung(115, pruefungen.Bandlaenge);
     connect(Control<QPushButton>(148), &QPushButton::clicked, this, &TCDDialog::BildSuchen);
     SetzeDaten(TCDDaten());
 }

@@ -11,11 +11,6 @@
 #include "ui_CHANGE_TITEL.h"
 #include "zeit.h"
 
-namespace {
-constexpr int LaengeFeld = 99;
-constexpr std::size_t LaengeKommentar = 4999;
-} // namespace
-
 bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser)
 {
     for (int i = 0; i < Sammlung.Count(); ++i)
@@ -36,9 +31,10 @@ TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, con
     m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(m_kopie->GetCDTitel()));
     m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(m_kopie->GetCDInterpret()));
     for (int id = 104; id <= 107; ++id)
-        SetzeTextLaenge(id, LaengeFeld);
-    SetzeZahlPruefung(106, 1, 999);
-    SetzeZeitPruefung(107, "0:01", "255:59");
+        SetzeTextLaenge(id, int(TLiedDaten::LaengeAenderFeld));
+    const TLiedPruefungen pruefungen;
+    SetzePruefung(106, pruefungen.Nummer);
+    SetzePruefung(107, pruefungen.Dauer);
     ListeFuellen(nullptr);
     connect(m_ui->id103, &QListWidget::itemSelectionChanged, this, &TChangeTitelDialog::AuswahlGeaendert);
 }
@@ -61,11 +57,14 @@ void TChangeTitelDialog::ListeFuellen(const TLied *Auswahl)
 void TChangeTitelDialog::ZeigeFelder()
 {
     const TLied *t = m_unterEdit;
+    // Without a title the fields show the least values their checks take.
+    const TLiedPruefungen pruefungen;
+    const TMinSek kuerzeste{pruefungen.Dauer.MinMinuten(), pruefungen.Dauer.MinSekunden()};
     m_ui->id104->setText(t ? AnsiInQString(t->GetLiedTitel()) : QString());
     m_ui->id105->setText(t ? AnsiInQString(t->GetLiedInterpret()) : QString());
-    m_ui->id106->setText(t ? QString::number(t->GetPosition()) : Utf8Text("1"));
-    m_ui->id107->setText(t ? AnsiInQString(ZeitInString(t->GetDauer())) : Utf8Text("0:01"));
-    m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, 5000)) : QString());
+    m_ui->id106->setText(QString::number(t ? t->GetPosition() : pruefungen.Nummer.Min()));
+    m_ui->id107->setText(AnsiInQString(ZeitInString(t ? t->GetDauer() : kuerzeste)));
+    m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, TLiedDaten::LaengeKommentar)) : QString());
 }
 
 bool TChangeTitelDialog::FelderGueltig()
@@ -73,18 +72,19 @@ bool TChangeTitelDialog::FelderGueltig()
     if (!HinweisOffen())
         return PruefeFelder();
     // The notice of the field just left follows by itself.
-    return TZahlPruefung(1, 999).IsValid(m_ui->id106->text())
-        && TZeitPruefung("0:01", "255:59").IsValid(m_ui->id107->text());
+    const TLiedPruefungen pruefungen;
+    return TZahlPruefung(pruefungen.Nummer).IsValid(m_ui->id106->text())
+        && TZeitPruefung(pruefungen.Dauer).IsValid(m_ui->id107->text());
 }
 
 bool TChangeTitelDialog::Anwenden()
 {
     TLiedDaten d;
-    d.LiedTitel = AnsiFeld(m_ui->id104, LaengeFeld);
-    d.LiedInterpret = AnsiFeld(m_ui->id105, LaengeFeld);
-    d.Nummer = AnsiFeld(m_ui->id106, LaengeFeld);
-    d.Dauer = AnsiFeld(m_ui->id107, LaengeFeld);
-    d.LiedKommentar = AnsiFeld(m_ui->id108, LaengeKommentar);
+    d.LiedTitel = AnsiFeld(m_ui->id104, TLiedDaten::LaengeAenderFeld);
+    d.LiedInterpret = AnsiFeld(m_ui->id105, TLiedDaten::LaengeAenderFeld);
+    d.Nummer = AnsiFeld(m_ui->id106, TLiedDaten::LaengeAenderFeld);
+    d.Dauer = AnsiFeld(m_ui->id107, TLiedDaten::LaengeAenderFeld);
+    d.LiedKommentar = AnsiFeld(m_ui->id108, TLiedDaten::LaengeAenderKommentar);
     std::unique_ptr<TLied> neu = d.BaueLied();
     TLied *neuer = neu.get();
     if (m_kopie->ErsetzeLied(m_unterEdit, neu) != TEinfuegen::Eingefuegt) {

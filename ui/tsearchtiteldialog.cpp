@@ -32,9 +32,10 @@ TSearchTitelDialog::TSearchTitelDialog(QWidget *Eltern, const TCD &CD)
     m_ui->id101->setText(Utf8Text("Titel: ") + AnsiInQString(CD.GetCDTitel()));
     m_ui->id102->setText(Utf8Text("Interpret: ") + AnsiInQString(CD.GetCDInterpret()));
     for (int id = 103; id <= 106; ++id)
-        SetzeTextLaenge(id, 100);
-    SetzeZahlPruefung(105, 0, 999);
-    SetzeZeitPruefung(106, "0:00", "255:59");
+        SetzeTextLaenge(id, int(TLiedSuchPruefungen::LaengeFeld));
+    const TLiedSuchPruefungen pruefungen;
+    SetzePruefung(105, pruefungen.Nummer);
+    SetzePruefung(106, pruefungen.Dauer);
     SetzeTransfer({Utf8Text("*"), Utf8Text("*"), Utf8Text("0"), Utf8Text("0:00")});
     m_ui->id253->raise();
 }
@@ -73,7 +74,7 @@ void TSearchTitelDialog::Suchen()
         m_ui->id104->setText(AnsiInQString(gefunden->GetLiedInterpret()));
         m_ui->id105->setText(QString::number(gefunden->GetPosition()));
         m_ui->id106->setText(AnsiInQString(ZeitInString(gefunden->GetDauer())));
-        kommentar = AnsiInQString(gefunden->GetLiedKommentar().substr(0, 5000));
+        kommentar = AnsiInQString(gefunden->GetLiedKommentar().substr(0, TLiedDaten::LaengeKommentar));
     } else {
         m_ui->id103->setText(Utf8Text("nicht gefunden"));
         m_ui->id104->clear();

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "titeltexte.h"
+#include "tlieddaten.h"
 #include "ui_SHOW_TITEL.h"
 #include "zeit.h"
 
@@ -51,7 +52,7 @@ void TShowTitelDialog::AuswahlGeaendert()
         texte[1] += Utf8Text(" ") + AnsiInQString(lied->GetLiedInterpret());
         texte[2] += Utf8Text(" ") + AnsiInQString(ZeitInString(lied->GetDauer())) + Utf8Text(" Min");
         texte[3] += Utf8Text(" ") + QString::number(lied->GetPosition());
-        kommentar = AnsiInQString(lied->GetLiedKommentar().substr(0, 5000));
+        kommentar = AnsiInQString(lied->GetLiedKommentar().substr(0, TLiedDaten::LaengeKommentar));
     }
     for (int i = 0; i < 4; ++i)
         Control<QLabel>(104 + i)->setText(texte[i]);

@@ -15,11 +15,11 @@ TSucheCDDialog::TSucheCDDialog(QWidget *Eltern, const TCDSammlung &Sammlung)
 {
     m_ui->setupUi(this);
     Aufbauen({101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 121, 111, 112, 114, 115, 116, 117, 118, 119, 120});
-    SetzeTextLaenge(111, 69);
-    SetzeTextLaenge(112, 69);
-    SetzeTextLaenge(114, 3);
-    SetzeTextLaenge(115, 50);
-    SetzeZahlPruefung(114, 0, 999);
+    SetzeTextLaenge(111, int(TCDSuchPruefungen::LaengeTitel));
+    SetzeTextLaenge(112, int(TCDSuchPruefungen::LaengeInterpret));
+    SetzeTextLaenge(114, int(TCDSuchPruefungen::LaengeCDZahl));
+    SetzeTextLaenge(115, int(TCDSuchPruefungen::LaengeQuelle));
+    SetzePruefung(114, TCDSuchPruefungen().CDZahl);
     Control<QRadioButton>(121)->setChecked(true);
     Control<QRadioButton>(120)->setChecked(true);
 }
