@@ -31,18 +31,6 @@ bool Ansi(const std::string &Utf8, std::string &Ziel)
     return true;
 }
 
-std::string MitCRLF(const std::string &Text)
-{
-    std::string r;
-    r.reserve(Text.size() + 16);
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] == '\n' && (i == 0 || Text[i - 1] != '\r'))
-            r += '\r';
-        r += Text[i];
-    }
-    return r;
-}
-
 namespace {
 bool LeseZahl(const std::string &Text, unsigned long Max, unsigned long &Wert)
 {

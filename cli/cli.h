@@ -33,8 +33,6 @@ void Zeile(const std::string &AnsiText);
 // A command-line text in Windows-1252; a character it cannot hold is
 // reported (false).
 bool Ansi(const std::string &Utf8, std::string &Ziel);
-// Line breaks as the comment fields hold them: CR LF.
-std::string MitCRLF(const std::string &Text);
 // "14 numbers, comma-separated"; none when the text is malformed.
 std::optional<TSortKriterien> LeseSortierung(const std::string &Text);
 // A 0-based index of a medium; none when it is not a plain number.

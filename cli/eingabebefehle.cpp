@@ -4,6 +4,7 @@
 #include "targumente.h"
 #include "tcddaten.h"
 #include "tlieddaten.h"
+#include "zeilenumbruch.h"
 #include "zahltext.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "meldung.h"
 #include "ui_ADD_CD.h"
 #include "ui_CHANGE_CD.h"
+#include "zeilenumbruch.h"
 
 namespace {
 constexpr int IdBilddatei = 149;
@@ -21,11 +22,6 @@ const std::vector<int> &Ids()
     return ids;
 }
 
-// The comment holds CR LF line breaks; the edit control plain LF.
-QString FeldForm(const std::string &Ansi)
-{
-    return AnsiInQString(Ansi).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 } // namespace
 
 TCDDialog::TCDDialog(QWidget *Eltern, TCDForm Form) : TDialog(Eltern)
@@ -72,7 +68,7 @@ void TCDDialog::SetzeDaten(const TCDDaten &Daten)
     t.emplace_back(AnsiInQString(Daten.Bandlaenge));
     for (int i = 0; i <= 3; ++i)
         t.emplace_back(std::uint16_t(Daten.Rausch == i ? 1 : 0));
-    t.emplace_back(FeldForm(Daten.Kommentar));
+    t.emplace_back(AnsiInQString(MitLF(Daten.Kommentar)));
     t.emplace_back(std::uint16_t(Daten.Gemischt ? 1 : 0));
     t.emplace_back(AnsiInQString(Daten.Quelle));
     SetzeTransfer(t);
@@ -111,14 +107,7 @@ bool TCDDialog::LiesDaten(TCDDaten &Daten) const
         if (an())
             Daten.Rausch = std::uint8_t(r);
     text(Daten.Kommentar);
-    std::string kommentar;
-    for (char c : Daten.Kommentar) {
-        if (c == '\n')
-            kommentar += '\r';
-        if (c != '\r')
-            kommentar += c;
-    }
-    Daten.Kommentar = kommentar.substr(0, TCDDaten::LaengeKommentar);
+    Daten.Kommentar = MitCRLF(Daten.Kommentar).substr(0, TCDDaten::LaengeKommentar);
     Daten.Gemischt = an();
     text(Daten.Quelle);
     return gut;

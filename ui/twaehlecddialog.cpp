@@ -9,6 +9,7 @@
 #include "tbildfenster.h"
 #include "tcd.h"
 #include "ui_WAEHLE_CD.h"
+#include "zeilenumbruch.h"
 #include "zahltext.h"
 #include "zeit.h"
 
@@ -91,7 +92,7 @@ void TWaehleCDDialog::ZeigeDetails()
     setze(107, QString::fromUtf8(cd.GetGemischt() ? "Mehrere Interpreten: Ja" : "Mehrere Interpreten: Nein"));
     setze(108, QString::fromUtf8(cd.GetTyp() >= 1 && cd.GetTyp() <= 10 ? ArtTexte[cd.GetTyp() - 1] : "Art:"));
     setze(109, Info("Quelle: ", cd.GetQuelle()));
-    setze(110, AnsiInQString(cd.GetKommentar().substr(0, LaengeKommentar)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setze(110, AnsiInQString(MitLF(cd.GetKommentar().substr(0, LaengeKommentar))));
     const TLiedListe &lieder = cd.GetTitelliste();
     for (int i = 0; i < lieder.Count(); ++i)
         titel->addItem(ListenEintrag(lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
