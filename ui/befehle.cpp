@@ -1,13 +1,20 @@
 #include "befehle.h"
 
+#include <cassert>
 #include <map>
 
 namespace {
 
-// Made on first use, so that families may register from any static object.
-std::map<int, TBefehl> &Tabelle()
+struct TTabelle
 {
-    static std::map<int, TBefehl> tabelle;
+    std::map<int, TBefehl> Befehle;
+    std::vector<int> Doppelt;
+};
+
+// Made on first use, so that families may register from any static object.
+TTabelle &Tabelle()
+{
+    static TTabelle tabelle;
     return tabelle;
 }
 
@@ -15,12 +22,27 @@ std::map<int, TBefehl> &Tabelle()
 
 TBefehlsFamilie::TBefehlsFamilie(std::initializer_list<TBefehlsEintrag> Eintraege)
 {
-    for (const TBefehlsEintrag &e : Eintraege)
-        Tabelle()[e.Id] = e.Ausfuehren;
+    for (const TBefehlsEintrag &e : Eintraege) {
+        if (RegistriereBefehl(e.Id, e.Ausfuehren))
+            continue;
+        // Start-up order must not decide which of two handlers runs.
+        Tabelle().Doppelt.push_back(e.Id);
+        assert(!"a second handler for one command id");
+    }
+}
+
+bool RegistriereBefehl(int Id, TBefehl Ausfuehren)
+{
+    return Tabelle().Befehle.emplace(Id, std::move(Ausfuehren)).second;
+}
+
+const std::vector<int> &DoppelteBefehle()
+{
+    return Tabelle().Doppelt;
 }
 
 const TBefehl *FindeBefehl(int Id)
 {
-    const auto it = Tabelle().find(Id);
-    return it == Tabelle().end() ? nullptr : &it->second;
+    const auto it = Tabelle().Befehle.find(Id);
+    return it == Tabelle().Befehle.end() ? nullptr : &it->second;
 }

@@ -2,12 +2,16 @@
 // The main window's command table. Each command family registers its
 // handlers from its own source file with one static TBefehlsFamilie:
 //
-//     static const TBefehlsFamilie CDBefehle{{201, &Auswaehlen}, {202, &Hinzufuegen}};
+//     static const TBefehlsFamilie CDBefehle{{Befehl::CDAuswaehlen, &Auswaehlen}, ...};
 //
 // A command without a handler stays disabled in the menu and the toolbar.
+// One id has one handler: a second registration is refused.
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
+
+#include "befehlsids.h"
 
 class THauptfenster;
 
@@ -22,8 +26,15 @@ struct TBefehlsEintrag
 class TBefehlsFamilie
 {
 public:
+    // Asserts that no id of Eintraege has a handler yet; without assertions
+    // the first handler stays and the id is listed in DoppelteBefehle().
     TBefehlsFamilie(std::initializer_list<TBefehlsEintrag> Eintraege);
 };
+
+// Adds one handler; false (and the table unchanged) when Id has one already.
+bool RegistriereBefehl(int Id, TBefehl Ausfuehren);
+// The ids that a family tried to register a second time.
+const std::vector<int> &DoppelteBefehle();
 
 // The handler of a command, or null.
 const TBefehl *FindeBefehl(int Id);

@@ -1,4 +1,4 @@
-#include "cdbefehle.h"
+// The commands on whole media of the menu "&CDs": 201 to 204 and 207 to 210.
 
 #include "ansitext.h"
 #include "befehle.h"
@@ -6,9 +6,15 @@
 #include "tbildfenster.h"
 #include "tcddialog.h"
 #include "thauptfenster.h"
+#include "tsortdialog.h"
 #include "tsuchecddialog.h"
 #include "twaehlecddialog.h"
 
+namespace {
+
+// Removes that very record from the main window's collection, destroys it
+// with its titles and clears CD. The other records keep their places; a
+// record that is not in the collection is left to whoever owns it.
 void EntferneCD(THauptfenster &F, TCD *&CD)
 {
     // By identity, so that a record equal to another can never take the
@@ -16,8 +22,6 @@ void EntferneCD(THauptfenster &F, TCD *&CD)
     F.Sammlung().Remove(CD);
     CD = nullptr;
 }
-
-namespace {
 
 const QString KeineCD = QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!");
 
@@ -153,9 +157,22 @@ void BildAendern(THauptfenster &F)
     BildBearbeiten(&F, F.AktuelleCD());
 }
 
+void Sortieren(THauptfenster &F)
+{
+    TSortDialog dialog(&F);
+    dialog.SetzePuffer(SortDialogPuffer());
+    if (dialog.Ausfuehren() != IDOK)
+        return;
+    SortDialogPuffer() = dialog.Puffer();
+    F.Sammlung().SetKriterien(KriterienAusSortDialog(SortDialogPuffer()));
+    F.SetzeGeaendert(true);
+    F.Anzeigen();
+}
+
 const TBefehlsFamilie CDBefehle{
-    {201, &Auswaehlen}, {202, &Hinzufuegen}, {203, &Loeschen},    {204, &Suchen},
-    {208, &Aendern},    {209, &BildZeigen},  {210, &BildAendern},
+    {Befehl::CDAuswaehlen, &Auswaehlen}, {Befehl::CDHinzufuegen, &Hinzufuegen}, {Befehl::CDLoeschen, &Loeschen},    {Befehl::CDSuchen, &Suchen},
+    {Befehl::CDAendern, &Aendern},    {Befehl::BildAnzeigen, &BildZeigen},  {Befehl::BildBearbeiten, &BildAendern},
+    {Befehl::Sortieren, &Sortieren},
 };
 
 } // namespace

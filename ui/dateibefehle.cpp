@@ -48,7 +48,7 @@ void Beenden(THauptfenster &F)
 }
 
 const TBefehlsFamilie DateiBefehle{
-    {101, &Neu}, {102, &Oeffnen}, {103, &Speichern}, {104, &SpeichernUnter}, {108, &Beenden},
+    {Befehl::Neu, &Neu}, {Befehl::Oeffnen, &Oeffnen}, {Befehl::Speichern, &Speichern}, {Befehl::SpeichernUnter, &SpeichernUnter}, {Befehl::Beenden, &Beenden},
 };
 
 } // namespace

@@ -11,6 +11,6 @@ void Exportieren(THauptfenster &F)
     ExportBefehl(&F, F.Sammlung());
 }
 
-const TBefehlsFamilie ExportBefehle{{109, &Exportieren}};
+const TBefehlsFamilie ExportBefehle{{Befehl::Export, &Exportieren}};
 
 } // namespace

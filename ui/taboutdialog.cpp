@@ -2,8 +2,6 @@
 
 #include <QIcon>
 
-#include "befehle.h"
-#include "thauptfenster.h"
 #include "ui_ABOUT_DLG.h"
 
 TAboutDialog::TAboutDialog(QWidget *Eltern) : TDialog(Eltern), m_ui(new Ui::ABOUT_DLG)
@@ -19,14 +17,3 @@ TAboutDialog::~TAboutDialog()
 {
     delete m_ui;
 }
-
-namespace {
-
-void UeberVarelto(THauptfenster &F)
-{
-    TAboutDialog(&F).Ausfuehren();
-}
-
-const TBefehlsFamilie InfoBefehle{{401, &UeberVarelto}};
-
-} // namespace

@@ -28,8 +28,8 @@
 #include "zeit.h"
 
 const TLeistenKnopf LeistenKnoepfe[10] = {
-    {242, 102}, {243, 103}, {244, 201}, {245, 202}, {246, 204},
-    {247, 301}, {248, 302}, {250, 105}, {252, 206}, {251, 205},
+    {242, Befehl::Oeffnen}, {243, Befehl::Speichern}, {244, Befehl::CDAuswaehlen}, {245, Befehl::CDHinzufuegen}, {246, Befehl::CDSuchen},
+    {247, Befehl::TitelSuchen}, {248, Befehl::TitelHinzufuegen}, {250, Befehl::ListeDrucken}, {252, Befehl::CoverDrucken}, {251, Befehl::TitellisteDrucken},
 };
 
 namespace {
@@ -56,34 +56,34 @@ const std::vector<TMenue> &Hauptmenue()
 {
     static const std::vector<TMenue> menue = {
         {"&Datei",
-         {{101, "&Neu"},
-          {102, "&Öffnen..."},
-          {103, "&Speichern"},
-          {104, "Speichern &unter..."},
-          {109, "&Export..."},
+         {{Befehl::Neu, "&Neu"},
+          {Befehl::Oeffnen, "&Öffnen..."},
+          {Befehl::Speichern, "&Speichern"},
+          {Befehl::SpeichernUnter, "Speichern &unter..."},
+          {Befehl::Export, "&Export..."},
           {TrennStrich, nullptr},
-          {105, "&Drucken (Liste der CDs) ..."},
-          {106, "Seiten&layout..."},
-          {107, "Drucker&installation..."},
+          {Befehl::ListeDrucken, "&Drucken (Liste der CDs) ..."},
+          {Befehl::Seitenlayout, "Seiten&layout..."},
+          {Befehl::Druckerinstallation, "Drucker&installation..."},
           {TrennStrich, nullptr},
-          {108, "&Beenden"}}},
+          {Befehl::Beenden, "&Beenden"}}},
         {"&CDs",
-         {{201, "&Auswählen"},
-          {202, "&Hinzufügen"},
-          {203, "&Löschen"},
-          {204, "&Suchen"},
-          {208, "Ä&ndern"},
+         {{Befehl::CDAuswaehlen, "&Auswählen"},
+          {Befehl::CDHinzufuegen, "&Hinzufügen"},
+          {Befehl::CDLoeschen, "&Löschen"},
+          {Befehl::CDSuchen, "&Suchen"},
+          {Befehl::CDAendern, "Ä&ndern"},
           {TrennStrich, nullptr},
-          {209, "&Bild anzeigen"},
-          {210, "B&ild bearbeiten"},
+          {Befehl::BildAnzeigen, "&Bild anzeigen"},
+          {Befehl::BildBearbeiten, "B&ild bearbeiten"},
           {TrennStrich, nullptr},
-          {205, "&Titelliste drucken..."},
-          {206, "&Cover drucken"},
+          {Befehl::TitellisteDrucken, "&Titelliste drucken..."},
+          {Befehl::CoverDrucken, "&Cover drucken"},
           {TrennStrich, nullptr},
-          {207, "C&D-Liste sortieren..."}}},
+          {Befehl::Sortieren, "C&D-Liste sortieren..."}}},
         {"&Titel",
-         {{301, "&Suchen"}, {302, "&Hinzufügen"}, {303, "&Löschen"}, {304, "&Anzeigen"}, {305, "Ä&ndern"}}},
-        {"&Info", {{401, "&Über Varelto..."}}},
+         {{Befehl::TitelSuchen, "&Suchen"}, {Befehl::TitelHinzufuegen, "&Hinzufügen"}, {Befehl::TitelLoeschen, "&Löschen"}, {Befehl::TitelAnzeigen, "&Anzeigen"}, {Befehl::TitelAendern, "Ä&ndern"}}},
+        {"&Info", {{Befehl::Info, "&Über Varelto..."}}},
     };
     return menue;
 }
@@ -135,7 +135,7 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
     setWindowIcon(QIcon(QStringLiteral(":/icons/ICON.svg")));
     auto *kommentar = m_ui->id111;
     kommentar->setReadOnly(true);
-    connect(m_ui->id112, &QListWidget::itemDoubleClicked, this, [this] { Befehl(304); });
+    connect(m_ui->id112, &QListWidget::itemDoubleClicked, this, [this] { Befehl(Befehl::TitelAnzeigen); });
 
     RegisterTypes();
     m_sammlung = std::make_unique<TCDSammlung>(1, 1);

@@ -83,6 +83,6 @@ void Aendern(THauptfenster &F)
     F.Anzeigen();
 }
 
-const TBefehlsFamilie TitelBefehle{{301, &Suchen}, {302, &Hinzufuegen}, {303, &Loeschen}, {304, &Zeigen}, {305, &Aendern}};
+const TBefehlsFamilie TitelBefehle{{Befehl::TitelSuchen, &Suchen}, {Befehl::TitelHinzufuegen, &Hinzufuegen}, {Befehl::TitelLoeschen, &Loeschen}, {Befehl::TitelAnzeigen, &Zeigen}, {Befehl::TitelAendern, &Aendern}};
 
 } // namespace

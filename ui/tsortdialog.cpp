@@ -1,8 +1,5 @@
 #include "tsortdialog.h"
 
-#include "befehle.h"
-#include "meldung.h"
-#include "thauptfenster.h"
 #include "ui_SORT_CD.h"
 
 TSortDialog::TSortDialog(QWidget *Eltern) : TDialog(Eltern), m_ui(new Ui::SORT_CD)
@@ -38,21 +35,3 @@ TSortDialogPuffer &SortDialogPuffer()
     static TSortDialogPuffer puffer = SortDialogStart();
     return puffer;
 }
-
-namespace {
-
-void Sortieren(THauptfenster &F)
-{
-    TSortDialog dialog(&F);
-    dialog.SetzePuffer(SortDialogPuffer());
-    if (dialog.Ausfuehren() != IDOK)
-        return;
-    SortDialogPuffer() = dialog.Puffer();
-    F.Sammlung().SetKriterien(KriterienAusSortDialog(SortDialogPuffer()));
-    F.SetzeGeaendert(true);
-    F.Anzeigen();
-}
-
-const TBefehlsFamilie SortBefehle{{207, &Sortieren}};
-
-} // namespace

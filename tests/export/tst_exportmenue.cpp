@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QtTest>
 
+#include "befehlsids.h"
 #include "bediener.h"
 #include "beispielsammlung.h"
 #include "tdateidialogattrappe.h"
@@ -25,9 +26,9 @@ void TstExportMenue::befehl109()
     TMeldungsAttrappe meldungen;
     TDateiDialogAttrappe dateien;
     THauptfenster fenster;
-    QVERIFY(fenster.Aktion(109)->isEnabled());
+    QVERIFY(fenster.Aktion(Befehl::Export)->isEnabled());
 
-    fenster.Aktion(109)->trigger();
+    fenster.Aktion(Befehl::Export)->trigger();
     QCOMPARE(meldungen.Aufrufe.size(), std::size_t(1));
     QCOMPARE(meldungen.Aufrufe[0].Text, QStringLiteral("Eine leere Sammlung kann nicht exportiert werden."));
     QVERIFY(meldungen.Aufrufe[0].Besitzer == &fenster);
@@ -36,7 +37,7 @@ void TstExportMenue::befehl109()
     const QString pfad = ordner.filePath("aus.DBF");
     dateien.Waehle(pfad);
     TBediener b{Format(102), Ok()};
-    fenster.Aktion(109)->trigger();
+    fenster.Aktion(Befehl::Export)->trigger();
     QCOMPARE(b.Titel, (QStringList{"Export-Format", "Felder exportieren"}));
     QCOMPARE(meldungen.Aufrufe.size(), std::size_t(2));
     QCOMPARE(meldungen.Aufrufe[1].Text, QStringLiteral("Die Sammlung wurde erfolgreich exportiert."));

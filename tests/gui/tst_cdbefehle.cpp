@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "ansitext.h"
+#include "befehlsids.h"
 #include "dialogtreiber.h"
 #include "sammlungsdatei.h"
 #include "tcddialog.h"
@@ -89,10 +90,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("titel");
         const QString cd = Text("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!");
-        QTest::newRow("delete") << 203 << cd << Text("CDs löschen");
-        QTest::newRow("change") << 208 << cd << Text("CDs ändern");
-        QTest::newRow("show picture") << 209 << Text("Es muß zuerst eine CD gewählt werden!") << Text("Bild anzeigen");
-        QTest::newRow("edit picture") << 210 << Text("Es muß zuerst eine CD gewählt werden!") << Text("Bild bearbeiten");
+        QTest::newRow("delete") << Befehl::CDLoeschen << cd << Text("CDs löschen");
+        QTest::newRow("change") << Befehl::CDAendern << cd << Text("CDs ändern");
+        QTest::newRow("show picture") << Befehl::BildAnzeigen << Text("Es muß zuerst eine CD gewählt werden!") << Text("Bild anzeigen");
+        QTest::newRow("edit picture") << Befehl::BildBearbeiten << Text("Es muß zuerst eine CD gewählt werden!") << Text("Bild bearbeiten");
     }
     void ohneAktuelleCD()
     {
@@ -118,7 +119,7 @@ private slots:
         THauptfenster f;
         for (int i = 0; i < 300; ++i)
             Fuege(f, CD(QString("Titel %1").arg(i, 3, 10, QChar('0')).toStdString(), "Einer"));
-        MitDialog<TWaehleCDDialog>(f, 201, [&](TWaehleCDDialog &d) {
+        MitDialog<TWaehleCDDialog>(f, Befehl::CDAuswaehlen, [&](TWaehleCDDialog &d) {
             auto *liste = d.Control<QListWidget>(101);
             QCOMPARE(liste->count(), 300);
             QCOMPARE(liste->item(299)->text(), Text("Titel 299 // Einer"));
@@ -140,7 +141,7 @@ private slots:
             Lied(*mit, "Lied " + std::to_string(i), 2, std::uint16_t(i));
         TCD *zwanzig = Fuege(f, std::move(mit));
         f.SetzeAktuelleCD(zwanzig);
-        MitDialog<TWaehleCDDialog>(f, 201, [&](TWaehleCDDialog &d) {
+        MitDialog<TWaehleCDDialog>(f, Befehl::CDAuswaehlen, [&](TWaehleCDDialog &d) {
             const auto info = [&](int Id) { return d.Control<QLabel>(Id)->text(); };
             QCOMPARE(info(106), Text("Noise Reduction: "));
             d.Control<QListWidget>(101)->setCurrentRow(f.Sammlung().IndexOf(ohne));
@@ -185,7 +186,7 @@ private slots:
         THauptfenster f;
         TCD *a = Fuege(f, CD("A", "B"));
         f.SetzeAktuelleCD(a);
-        MitDialog<TWaehleCDDialog>(f, 201, [](TWaehleCDDialog &d) { d.Control<QPushButton>(1)->click(); });
+        MitDialog<TWaehleCDDialog>(f, Befehl::CDAuswaehlen, [](TWaehleCDDialog &d) { d.Control<QPushButton>(1)->click(); });
         QCOMPARE(f.AktuelleCD(), a);
         QCOMPARE(Anzeige(f, 101), Text("A")); // Anzeigen ran
     }
@@ -193,7 +194,7 @@ private slots:
     void hinzufuegen()
     {
         THauptfenster f;
-        MitDialog<TCDDialog>(f, 202, [&](TCDDialog &d) {
+        MitDialog<TCDDialog>(f, Befehl::CDHinzufuegen, [&](TCDDialog &d) {
             QCOMPARE(d.windowTitle(), Text("CD Hinzufügen"));
             QVERIFY(d.Control<QRadioButton>(103)->isChecked());
             QVERIFY(d.Control<QRadioButton>(117)->isChecked());
@@ -221,7 +222,7 @@ private slots:
     void kassetteOhneBandlaenge()
     {
         THauptfenster f;
-        MitDialog<TCDDialog>(f, 202, [&](TCDDialog &d) {
+        MitDialog<TCDDialog>(f, Befehl::CDHinzufuegen, [&](TCDDialog &d) {
             d.Control<QRadioButton>(104)->setChecked(true);
             Tippe(d, 114, "30:00");
             d.Control<QPushButton>(1)->click();
@@ -239,7 +240,7 @@ private slots:
         TCD *andere = Fuege(f, CD("Andere", "Wie", 3, 1, 45));
         f.SetzeAktuelleCD(andere);
         // Add: the form stays open with what was typed.
-        MitDialog<TCDDialog>(f, 202, [&](TCDDialog &d) {
+        MitDialog<TCDDialog>(f, Befehl::CDHinzufuegen, [&](TCDDialog &d) {
             Tippe(d, 111, "Gleich");
             Tippe(d, 112, "Wie");
             Tippe(d, 114, "45:00");
@@ -255,7 +256,7 @@ private slots:
         // Change into the twin of another: refused, the original stays in place.
         f.SetzeAktuelleCD(andere);
         f.SetzeGeaendert(false);
-        MitDialog<TCDDialog>(f, 208, [&](TCDDialog &d) {
+        MitDialog<TCDDialog>(f, Befehl::CDAendern, [&](TCDDialog &d) {
             Tippe(d, 111, "Gleich");
             d.Control<QPushButton>(1)->click();
             QVERIFY(d.isVisible());
@@ -277,7 +278,7 @@ private slots:
         TCD *alt = Fuege(f, std::move(kassette));
         Fuege(f, CD("Z", "Z"));
         f.SetzeAktuelleCD(alt);
-        MitDialog<TCDDialog>(f, 208, [&](TCDDialog &d) {
+        MitDialog<TCDDialog>(f, Befehl::CDAendern, [&](TCDDialog &d) {
             QCOMPARE(d.windowTitle(), Text("CD Ändern"));
             QVERIFY(d.Control<QRadioButton>(104)->isChecked());
             QCOMPARE(d.Control<QLineEdit>(114)->text(), Text("40:00"));
@@ -296,7 +297,7 @@ private slots:
         QVERIFY(f.Geaendert());
 
         // Kind 4 -> 10: not recordable, so tape length and playing time become 40:00.
-        MitDialog<TCDDialog>(f, 208, [&](TCDDialog &d) {
+        MitDialog<TCDDialog>(f, Befehl::CDAendern, [&](TCDDialog &d) {
             d.Control<QRadioButton>(110)->setChecked(true);
             d.Control<QPushButton>(1)->click();
         });
@@ -309,8 +310,8 @@ private slots:
     void abbruchAendertNichts_data()
     {
         QTest::addColumn<int>("befehl");
-        QTest::newRow("add") << 202;
-        QTest::newRow("change") << 208;
+        QTest::newRow("add") << Befehl::CDHinzufuegen;
+        QTest::newRow("change") << Befehl::CDAendern;
     }
     void abbruchAendertNichts()
     {
@@ -374,7 +375,7 @@ private slots:
         Fuege(f, CD("C", "3"));
         f.SetzeAktuelleCD(mitte);
         m_meldungen.Antworte({antwort});
-        f.Befehl(203);
+        f.Befehl(Befehl::CDLoeschen);
         QCOMPARE(m_meldungen.Aufrufe[0].Text,
                  Text("Sind Sie sicher, daß Sie die CD, die im Hauptfenster angezeigt wird, löschen wollen?"));
         QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_YESNOCANCEL | MB_ICONQUESTION);
@@ -406,7 +407,7 @@ private slots:
         THauptfenster f;
         f.SetzeAktuelleCD(Fuege(f, CD("A", "1")));
         m_meldungen.Antworte({IDYES});
-        f.Befehl(203);
+        f.Befehl(Befehl::CDLoeschen);
         QCOMPARE(f.Sammlung().Count(), 0);
         QCOMPARE(Anzeige(f, 101), Text("keine CD gewählt."));
         QVERIFY(f.Geaendert());
@@ -428,7 +429,7 @@ private slots:
         THauptfenster f;
         if (anzahl)
             Fuege(f, CD("A", "1"));
-        f.Befehl(204);
+        f.Befehl(Befehl::CDSuchen);
         QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
         QCOMPARE(m_meldungen.Aufrufe[0].Text, text);
         QCOMPARE(m_meldungen.Aufrufe[0].Titel, Text("CD suchen"));
@@ -475,7 +476,7 @@ private slots:
         Fuege(f, CD("WALL", "Alpha", 4, 1, 60, 2));
         const int gemalt = TWarteFenster::Gemalt();
         bool liste = false;
-        MitDialog<TSucheCDDialog>(f, 204, [&](TSucheCDDialog &d) {
+        MitDialog<TSucheCDDialog>(f, Befehl::CDSuchen, [&](TSucheCDDialog &d) {
             QCOMPARE(d.windowTitle(), Text("CD Suchen"));
             QVERIFY(d.Control<QRadioButton>(121)->isChecked());
             QVERIFY(d.Control<QRadioButton>(120)->isChecked());

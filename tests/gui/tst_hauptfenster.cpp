@@ -91,10 +91,10 @@ private slots:
     void menueUndLeiste()
     {
         THauptfenster f;
-        QCOMPARE(f.Aktion(102)->text(), Text("&Öffnen..."));
-        QCOMPARE(f.Aktion(207)->text(), Text("C&D-Liste sortieren..."));
-        QCOMPARE(f.Aktion(401)->text(), Text("&Über Varelto..."));
-        for (int id : {101, 102, 103, 104, 108, 207, 401})
+        QCOMPARE(f.Aktion(Befehl::Oeffnen)->text(), Text("&Öffnen..."));
+        QCOMPARE(f.Aktion(Befehl::Sortieren)->text(), Text("C&D-Liste sortieren..."));
+        QCOMPARE(f.Aktion(Befehl::Info)->text(), Text("&Über Varelto..."));
+        for (int id : {Befehl::Neu, Befehl::Oeffnen, Befehl::Speichern, Befehl::SpeichernUnter, Befehl::Beenden, Befehl::Sortieren, Befehl::Info})
             QVERIFY2(f.Aktion(id)->isEnabled(), qPrintable(QString::number(id)));
         // Toolbar and menu agree on what has a handler.
         for (const TLeistenKnopf &k : LeistenKnoepfe) {
@@ -229,7 +229,7 @@ private slots:
         if (!speichernGelingt)
             f.SetzeDateiname(m_ordner.filePath(QStringLiteral("fehlt/neu.CDs")));
         m_meldungen.Antworte({antwort});
-        f.Befehl(101);
+        f.Befehl(Befehl::Neu);
         const auto &frage = m_meldungen.Aufrufe.front();
         QCOMPARE(frage.Text, Text("Sollen die Änderungen vorher gesichert werden?"));
         QCOMPARE(frage.Titel, Text("Speichern?"));
@@ -248,7 +248,7 @@ private slots:
     void neuOhneAenderungFragtNicht()
     {
         THauptfenster f;
-        f.Befehl(101);
+        f.Befehl(Befehl::Neu);
         QVERIFY(m_meldungen.Aufrufe.empty());
     }
 
@@ -285,7 +285,7 @@ private slots:
         f.SetzeDateiname(alt);
         f.Laden();
         f.SetzeGeaendert(true);
-        f.Befehl(104);
+        f.Befehl(Befehl::SpeichernUnter);
         QCOMPARE(dialoge.Aufrufe.size(), std::size_t(1));
         QCOMPARE(dialoge.Aufrufe.front().Titel, QStringLiteral("Speichern"));
         QCOMPARE(dialoge.Aufrufe.front().Name, QStringLiteral("*.CDs"));
@@ -317,13 +317,13 @@ private slots:
         THauptfenster f;
         f.SetzeDateiname(pfad);
         f.Laden();
-        f.Befehl(102);
+        f.Befehl(Befehl::Oeffnen);
         QCOMPARE(dialoge.Aufrufe.front().Titel, QStringLiteral("Laden"));
         QCOMPARE(dialoge.Aufrufe.front().Name, QStringLiteral("*.CDs"));
         QCOMPARE(f.Sammlung().Count(), 1);
         QVERIFY(f.Dateiname().isEmpty());
         dialoge.Waehle(pfad);
-        f.Befehl(102);
+        f.Befehl(Befehl::Oeffnen);
         QCOMPARE(f.Dateiname(), pfad);
         QCOMPARE(f.Sammlung().Count(), 1);
     }
@@ -389,7 +389,7 @@ private slots:
 
     void doppelklickSendet304()
     {
-        if (FindeBefehl(304))
+        if (FindeBefehl(Befehl::TitelAnzeigen))
             QSKIP("304 has its own handler here");
         static int aufrufe = 0;
         static const TBefehlsFamilie probe{{304, [](THauptfenster &) { ++aufrufe; }}};
@@ -410,7 +410,7 @@ private slots:
         THauptfenster f;
         TSortKriterien erwartet;
         erwartet.Paare = {{{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 1}}};
-        MitDialog<TSortDialog>(f, 207, [](TSortDialog &d) {
+        MitDialog<TSortDialog>(f, Befehl::Sortieren, [](TSortDialog &d) {
             for (int id : {101, 109, 117, 122, 124, 126})
                 QVERIFY(d.Control<QRadioButton>(id)->isChecked());
             QCOMPARE(d.windowTitle(), Text("CD-Sammlung sortieren"));
@@ -437,7 +437,7 @@ private slots:
         QFETCH(QList<int>, knoepfe);
         QFETCH(QList<int>, kriterien);
         THauptfenster f;
-        MitDialog<TSortDialog>(f, 207, [&](TSortDialog &d) {
+        MitDialog<TSortDialog>(f, Befehl::Sortieren, [&](TSortDialog &d) {
             for (int id : knoepfe)
                 d.Control<QRadioButton>(id)->click();
             d.Control<QPushButton>(1)->click();
@@ -449,7 +449,7 @@ private slots:
         // The choice stays for the next use; cancel changes nothing.
         const TSortKriterien gewaehlt = f.Sammlung().Kriterien();
         f.SetzeGeaendert(false);
-        MitDialog<TSortDialog>(f, 207, [&](TSortDialog &d) {
+        MitDialog<TSortDialog>(f, Befehl::Sortieren, [&](TSortDialog &d) {
             for (int id : knoepfe)
                 QVERIFY(d.Control<QRadioButton>(id)->isChecked());
             d.Control<QRadioButton>(101)->click();
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(f.Sammlung().Kriterien() == gewaehlt);
         QVERIFY(!f.Geaendert());
         THauptfenster zweites;
-        MitDialog<TSortDialog>(zweites, 207, [&](TSortDialog &d) {
+        MitDialog<TSortDialog>(zweites, Befehl::Sortieren, [&](TSortDialog &d) {
             QVERIFY(d.Control<QRadioButton>(knoepfe.front())->isChecked());
             d.reject();
         });
@@ -468,7 +468,7 @@ private slots:
     {
         THauptfenster f;
         f.SetzeGeaendert(false);
-        MitDialog<TSortDialog>(f, 207, [](TSortDialog &d) { d.Control<QPushButton>(1)->click(); });
+        MitDialog<TSortDialog>(f, Befehl::Sortieren, [](TSortDialog &d) { d.Control<QPushButton>(1)->click(); });
         QVERIFY(f.Geaendert());
         f.SetzeGeaendert(false);
     }

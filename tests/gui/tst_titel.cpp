@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ansitext.h"
+#include "befehlsids.h"
 #include "dialogtreiber.h"
 #include "tchangetiteldialog.h"
 #include "tdialog.h"
@@ -165,11 +166,11 @@ private slots:
     {
         QTest::addColumn<int>("befehl");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("301") << 301 << Text("Titel suchen");
-        QTest::newRow("302") << 302 << Text("Titel hinzufügen");
-        QTest::newRow("303") << 303 << Text("Titel löschen");
-        QTest::newRow("304") << 304 << Text("Titel anzeigen");
-        QTest::newRow("305") << 305 << Text("Titel ändern");
+        QTest::newRow("301") << Befehl::TitelSuchen << Text("Titel suchen");
+        QTest::newRow("302") << Befehl::TitelHinzufuegen << Text("Titel hinzufügen");
+        QTest::newRow("303") << Befehl::TitelLoeschen << Text("Titel löschen");
+        QTest::newRow("304") << Befehl::TitelAnzeigen << Text("Titel anzeigen");
+        QTest::newRow("305") << Befehl::TitelAendern << Text("Titel ändern");
     }
 
     void ohneCDVerweigert()
@@ -204,7 +205,7 @@ private slots:
         QFETCH(QString, interpret);
         QFETCH(QString, mehrere);
         TFenster w({}, 4, gemischt);
-        MitDialogen(w.F, 302, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelHinzufuegen, {[&](TDialog &D) {
             QCOMPARE(D.windowTitle(), Text("Titel hinzufügen"));
             QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
             QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
@@ -252,7 +253,7 @@ private slots:
                 Druecke(D, Knopf);
             };
         };
-        QCOMPARE(MitDialogen(w.F, 302,
+        QCOMPARE(MitDialogen(w.F, Befehl::TitelHinzufuegen,
                              {eingeben("Eins", "3:00", "1", 255), eingeben("Zwei", "4:30", "2", 255),
                               eingeben("Drei", "0:45", "3", dritterKnopf)}),
                  3);
@@ -270,7 +271,7 @@ private slots:
         TFenster w({{"A", "X", 60, 1}, {"B", "X", 60, 2}, {"C", "X", 60, 3}, {"D", "X", 60, 4}});
         TLied *dritter = w.CD->GetTitelliste().At(2);
         w.CD->DeleteLied(dritter);
-        MitDialogen(w.F, 302, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelHinzufuegen, {[&](TDialog &D) {
             QCOMPARE(Feld(D, 106), Text("4"));
             Setze(D, 104, Text("Neu"));
             Setze(D, 107, Text("2:00"));
@@ -295,7 +296,7 @@ private slots:
     void loeschenFragtNach()
     {
         TFenster w(VierTitel);
-        const int ende = MitDialogen(w.F, 303, {[&](TDialog &D) {
+        const int ende = MitDialogen(w.F, Befehl::TitelLoeschen, {[&](TDialog &D) {
             QCOMPARE(D.windowTitle(), Text("Titel löschen"));
             QCOMPARE(Liste(D)->count(), 4);
             Druecke(D, 254);
@@ -333,7 +334,7 @@ private slots:
     void loeschenAbbruch()
     {
         TFenster w(VierTitel);
-        MitDialogen(w.F, 303, {[](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelLoeschen, {[](TDialog &D) {
             Liste(D)->setCurrentRow(0);
             Druecke(D, 2);
         }});
@@ -417,7 +418,7 @@ private slots:
         if (mitStille)
             titel.push_back({"Stille", "Kap Horn", 0, 5});
         TFenster w(titel);
-        QCOMPARE(MitDialogen(w.F, 301, {[&](TDialog &D) {
+        QCOMPARE(MitDialogen(w.F, Befehl::TitelSuchen, {[&](TDialog &D) {
                      QCOMPARE(D.windowTitle(), Text("Titel suchen"));
                      QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
                      QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
@@ -459,7 +460,7 @@ private slots:
     void suchenNachVerlassenemFehlerfeld()
     {
         TFenster w(VierTitel);
-        MitDialogen(w.F, 301, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelSuchen, {[&](TDialog &D) {
             D.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&D));
             auto *nummer = D.Control<QLineEdit>(105);
@@ -479,7 +480,7 @@ private slots:
         // 300:00 would look for 44:00.
         std::vector<TFenster::TTitel> titel{{"Lang", "Wer", 44 * 60, 1}};
         TFenster w(titel);
-        MitDialogen(w.F, 301, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelSuchen, {[&](TDialog &D) {
             Setze(D, 106, Text("300:00"));
             Druecke(D, 253);
             QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
@@ -499,7 +500,7 @@ private slots:
         // The line's text alone would always pick the first of the two.
         std::vector<TFenster::TTitel> titel{{"Intro", "I", 60, 1}, {"intro", "i", 90, 2}};
         TFenster w(titel);
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(0);
             Liste(D)->setCurrentRow(1);
             QCOMPARE(GewaehlteZeile(Liste(D)), 1);
@@ -512,7 +513,7 @@ private slots:
     void aendernOkSofort()
     {
         TFenster w(VierTitel);
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             QCOMPARE(D.windowTitle(), Text("Titel ändern"));
             QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
             QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
@@ -535,7 +536,7 @@ private slots:
         TFenster w(VierTitel);
         TCD *alt = w.CD;
         const QStringList vorher = w.Titelzeilen();
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(1);
             QCOMPARE((QStringList{Feld(D, 104), Feld(D, 105), Feld(D, 106), Feld(D, 107), Feld(D, 108)}),
                      (QStringList{"Brandung", "Kap Horn", "2", "2:05", "Zu Brandung"}));
@@ -571,7 +572,7 @@ private slots:
         for (std::uint16_t n = 1; n <= 8; ++n)
             titel.push_back({"T" + std::to_string(n), "I", 60, n});
         TFenster w(titel);
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(1);
             Setze(D, 106, Text("9"));
             Liste(D)->setCurrentRow(0);
@@ -593,7 +594,7 @@ private slots:
         TFenster w(VierTitel);
         TCD *alt = w.CD;
         const QStringList vorher = w.Titelzeilen();
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(0);
             Setze(D, 107, Text("9:00"));
             Liste(D)->setCurrentRow(3);
@@ -614,10 +615,10 @@ private slots:
         QTest::addColumn<int>("feld");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Dauer 0:00") << 107 << Text("0:00")
+        QTest::newRow("Dauer 0:00") << Befehl::Druckerinstallation << Text("0:00")
                                     << AnsiInQString(TZeitValidator("0:01", "255:59").FehlerText());
-        QTest::newRow("leere Nummer") << 106 << QString() << AnsiInQString(TZahlValidator(1, 999).FehlerText());
-        QTest::newRow("vergebene Nummer") << 106 << Text("3") << AnsiInQString(NummerVergebenText(3));
+        QTest::newRow("leere Nummer") << Befehl::Seitenlayout << QString() << AnsiInQString(TZahlValidator(1, 999).FehlerText());
+        QTest::newRow("vergebene Nummer") << Befehl::Seitenlayout << Text("3") << AnsiInQString(NummerVergebenText(3));
     }
 
     void falscheFelderWerdenNichtAngewandt()
@@ -627,7 +628,7 @@ private slots:
         QFETCH(QString, meldung);
         TFenster w(VierTitel);
         const QStringList vorher = w.Titelzeilen();
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(0);
             Setze(D, 104, Text("Geändert"));
             Setze(D, feld, text);
@@ -660,7 +661,7 @@ private slots:
     void klickAusFalschemFeldMeldetEinmal()
     {
         TFenster w(VierTitel);
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             D.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&D));
             Liste(D)->setCurrentRow(0);
@@ -688,7 +689,7 @@ private slots:
         nachSpielzeit.Paare[0] = {sk_Spielzeit, Aufsteigend};
         w.F.Sammlung().SetKriterien(nachSpielzeit);
         QCOMPARE(w.F.Sammlung().IndexOf(w.CD), 0);
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(0);
             Setze(D, 107, Text("20:00"));
             Druecke(D, 1);
@@ -708,7 +709,7 @@ private slots:
         w.F.Sammlung().Insert(a);
         w.F.Sammlung().Insert(b);
         w.F.SetzeAktuelleCD(erste);
-        MitDialogen(w.F, 305, {[&](TDialog &D) {
+        MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(0);
             Setze(D, 107, Text("4:00"));
             Druecke(D, 1);
