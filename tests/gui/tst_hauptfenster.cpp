@@ -392,7 +392,7 @@ private slots:
         if (FindeBefehl(Befehl::TitelAnzeigen))
             QSKIP("304 has its own handler here");
         static int aufrufe = 0;
-        static const TBefehlsFamilie probe{{304, [](THauptfenster &) { ++aufrufe; }}};
+        static const TBefehlsFamilie probe{{Befehl::TitelAnzeigen, [](THauptfenster &) { ++aufrufe; }}};
         THauptfenster f;
         auto cd = Kassette();
         f.SetzeAktuelleCD(cd.get());
