@@ -1,24 +1,7 @@
 #include <QtTest>
 
+#include "cliprozess.h"
 #include "dateiinhalt.h"
-
-namespace {
-struct TLauf
-{
-    int Code;
-    QString Aus;
-    QString Fehler;
-};
-
-TLauf Starte(const QStringList &args)
-{
-    QProcess p;
-    p.start(VARELTO_CLI, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
 
 class TestCli : public QObject
 {
@@ -42,36 +25,36 @@ private:
 void TestCli::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    QCOMPARE(Starte({"neu", Datei()}).Code, 0);
+    QCOMPARE(LaufeCli({"neu", Datei()}).Code, 0);
 }
 
 void TestCli::neuSchreibtLeereSammlung()
 {
     QCOMPARE(Inhalt(Datei()), QByteArray::fromHex("000001000100000101020104020502070103020602"));
-    QCOMPARE(Starte({"liste", Datei()}).Aus, QString());
+    QCOMPARE(LaufeCli({"liste", Datei()}).Aus, QString());
 }
 
 void TestCli::hinzufuegenUndZeigen()
 {
-    const TLauf cd = Starte({"cd-hinzufuegen", Datei(), "--art", "4", "--titel", "Sommer ’94", "--interpret",
+    const TLauf cd = LaufeCli({"cd-hinzufuegen", Datei(), "--art", "4", "--titel", "Sommer ’94", "--interpret",
                              "Diverse", "--gemischt", "--spieldauer", "0:00", "--bandlaenge", "90:00",
                              "--rauschen", "2", "--quelle", "Radio", "--kommentar", "Zeile 1\nZeile 2"});
     // The untouched playing time is refused by its check, as in the form.
     QCOMPARE(cd.Code, 1);
     QVERIFY(cd.Fehler.contains("zwischen 0:01 und 255:59"));
 
-    QCOMPARE(Starte({"cd-hinzufuegen", Datei(), "--art", "4", "--titel", "Sommer ’94", "--interpret", "Diverse",
+    QCOMPARE(LaufeCli({"cd-hinzufuegen", Datei(), "--art", "4", "--titel", "Sommer ’94", "--interpret", "Diverse",
                      "--gemischt", "--spieldauer", "1:00", "--bandlaenge", "90:00", "--rauschen", "2",
                      "--quelle", "Radio", "--kommentar", "Zeile 1\nZeile 2"})
                  .Aus,
              QString("0\n"));
     // Mixed: no performer by default; the next number is 1.
-    QCOMPARE(Starte({"titel-hinzufuegen", Datei(), "0", "--titel", "Über den Wolken", "--dauer", "61:05"}).Code, 0);
-    QCOMPARE(Starte({"titel-hinzufuegen", Datei(), "0", "--titel", "Zwei", "--interpret", "Nena", "--dauer",
+    QCOMPARE(LaufeCli({"titel-hinzufuegen", Datei(), "0", "--titel", "Über den Wolken", "--dauer", "61:05"}).Code, 0);
+    QCOMPARE(LaufeCli({"titel-hinzufuegen", Datei(), "0", "--titel", "Zwei", "--interpret", "Nena", "--dauer",
                      "0:00"})
                  .Code,
              1);
-    const TLauf zeige = Starte({"zeige", Datei(), "0"});
+    const TLauf zeige = LaufeCli({"zeige", Datei(), "0"});
     QCOMPARE(zeige.Code, 0);
     QCOMPARE(zeige.Aus, QString("Titel: Sommer ’94\nInterpret: Diverse\n"
                                 "Mehrere Interpreten auf der Platte gemischt.\nMedium: Compact Cassette\n"
@@ -84,15 +67,15 @@ void TestCli::hinzufuegenUndZeigen()
 void TestCli::sortierungBeimListenUndSpeichern()
 {
     for (const char *titel : {"Beta", "Alpha", "Gamma"})
-        QCOMPARE(Starte({"cd-hinzufuegen", Datei(), "--titel", titel, "--interpret", "X", "--spieldauer", "40:00"}).Code, 0);
-    QCOMPARE(Starte({"liste", Datei()}).Aus, QString("Alpha // X\nBeta // X\nGamma // X\n"));
+        QCOMPARE(LaufeCli({"cd-hinzufuegen", Datei(), "--titel", titel, "--interpret", "X", "--spieldauer", "40:00"}).Code, 0);
+    QCOMPARE(LaufeCli({"liste", Datei()}).Aus, QString("Alpha // X\nBeta // X\nGamma // X\n"));
     const QString titelAb = "2,2,1,1,3,2,4,2,5,2,6,2,7,1";
-    QCOMPARE(Starte({"liste", Datei(), "--sortierung", titelAb}).Aus, QString("Gamma // X\nBeta // X\nAlpha // X\n"));
+    QCOMPARE(LaufeCli({"liste", Datei(), "--sortierung", titelAb}).Aus, QString("Gamma // X\nBeta // X\nAlpha // X\n"));
     // Listing sorted leaves the file as it was.
-    QCOMPARE(Starte({"liste", Datei()}).Aus, QString("Alpha // X\nBeta // X\nGamma // X\n"));
+    QCOMPARE(LaufeCli({"liste", Datei()}).Aus, QString("Alpha // X\nBeta // X\nGamma // X\n"));
     const QString aus = m_dir->path() + "/sortiert.CDs";
-    QCOMPARE(Starte({"speichern", Datei(), aus, "--sortierung", titelAb}).Code, 0);
-    QCOMPARE(Starte({"liste", aus}).Aus, QString("Gamma // X\nBeta // X\nAlpha // X\n"));
+    QCOMPARE(LaufeCli({"speichern", Datei(), aus, "--sortierung", titelAb}).Code, 0);
+    QCOMPARE(LaufeCli({"liste", aus}).Aus, QString("Gamma // X\nBeta // X\nAlpha // X\n"));
     QCOMPARE(Inhalt(aus).right(14), QByteArray::fromHex("0202010103020402050206020701"));
 }
 
@@ -127,11 +110,11 @@ void TestCli::abgewieseneEingaben()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, meldung);
-    QCOMPARE(Starte({"cd-hinzufuegen", Datei(), "--titel", "T", "--interpret", "I", "--spieldauer", "1:00"}).Code, 0);
-    QCOMPARE(Starte({"titel-hinzufuegen", Datei(), "0", "--titel", "Erster", "--dauer", "1:00"}).Code, 0);
+    QCOMPARE(LaufeCli({"cd-hinzufuegen", Datei(), "--titel", "T", "--interpret", "I", "--spieldauer", "1:00"}).Code, 0);
+    QCOMPARE(LaufeCli({"titel-hinzufuegen", Datei(), "0", "--titel", "Erster", "--dauer", "1:00"}).Code, 0);
     const QByteArray vorher = Inhalt(Datei());
     args.replaceInStrings("DATEI", Datei());
-    const TLauf lauf = Starte(args);
+    const TLauf lauf = LaufeCli(args);
     QCOMPARE(lauf.Code, 1);
     QVERIFY2(lauf.Fehler.contains(meldung), qPrintable(lauf.Fehler));
     QCOMPARE(Inhalt(Datei()), vorher);
@@ -153,22 +136,22 @@ void TestCli::aufrufFehler()
 {
     QFETCH(QStringList, args);
     args.replaceInStrings("DATEI", Datei());
-    const TLauf lauf = Starte(args);
+    const TLauf lauf = LaufeCli(args);
     QCOMPARE(lauf.Code, 2);
     QVERIFY(lauf.Fehler.startsWith("Aufruf:"));
 }
 
 void TestCli::dateiFehler()
 {
-    const TLauf fehlt = Starte({"liste", m_dir->path() + "/fehlt.CDs"});
+    const TLauf fehlt = LaufeCli({"liste", m_dir->path() + "/fehlt.CDs"});
     QCOMPARE(fehlt.Code, 1);
     QCOMPARE(fehlt.Fehler, QString("Datei kann nicht gelesen werden!\n"));
     QFile kaputt(m_dir->path() + "/kaputt.CDs");
     QVERIFY(kaputt.open(QIODevice::WriteOnly));
     kaputt.write(QByteArray(20, '\0'));
     kaputt.close();
-    QCOMPARE(Starte({"zeige", kaputt.fileName(), "0"}).Fehler, QString("Fehler beim Lesen der Datei!\n"));
-    QCOMPARE(Starte({"neu", m_dir->path() + "/fehlt/neu.CDs"}).Fehler, QString("Datei kann nicht erstellt werden.\n"));
+    QCOMPARE(LaufeCli({"zeige", kaputt.fileName(), "0"}).Fehler, QString("Fehler beim Lesen der Datei!\n"));
+    QCOMPARE(LaufeCli({"neu", m_dir->path() + "/fehlt/neu.CDs"}).Fehler, QString("Datei kann nicht erstellt werden.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,25 +1,9 @@
 // varelto-cli suchen: the search's criteria from options, hits in list order.
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-struct TLauf
-{
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
-
-TLauf Cli(const QStringList &Argumente)
-{
-    QProcess p;
-    p.start(QStringLiteral(VARELTO_CLI), Argumente);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-} // namespace
+#include "cliprozess.h"
 
 class TestCliSuchen : public QObject
 {
@@ -39,7 +23,7 @@ private:
 void TestCliSuchen::initTestCase()
 {
     m_datei = m_ordner.filePath("s.CDs");
-    QCOMPARE(Cli({"neu", m_datei}).Code, 0);
+    QCOMPARE(LaufeCli({"neu", m_datei}).Code, 0);
     const QList<QStringList> cds = {
         {"--titel", "The Wall", "--interpret", "Pink Floyd", "--spieldauer", "80:00"},
         {"--titel", "_The Wall", "--interpret", "Alpha", "--spieldauer", "40:00", "--platten", "2"},
@@ -48,7 +32,7 @@ void TestCliSuchen::initTestCase()
          "--quelle", " _Die Leihgabe"},
     };
     for (const QStringList &cd : cds) {
-        const TLauf l = Cli(QStringList{"cd-hinzufuegen", m_datei} + cd);
+        const TLauf l = LaufeCli(QStringList{"cd-hinzufuegen", m_datei} + cd);
         QVERIFY2(l.Code == 0, qPrintable(l.Fehler));
     }
 }
@@ -73,7 +57,7 @@ void TestCliSuchen::suchen()
 {
     QFETCH(QStringList, optionen);
     QFETCH(QString, ausgabe);
-    const TLauf l = Cli(QStringList{"suchen", m_datei} + optionen);
+    const TLauf l = LaufeCli(QStringList{"suchen", m_datei} + optionen);
     QCOMPARE(l.Code, 0);
     QCOMPARE(l.Aus, ausgabe);
 }
@@ -96,7 +80,7 @@ void TestCliSuchen::falscheAufrufe()
     QFETCH(QStringList, optionen);
     QFETCH(int, code);
     QFETCH(QString, meldung);
-    const TLauf l = Cli(QStringList{"suchen", m_datei} + optionen);
+    const TLauf l = LaufeCli(QStringList{"suchen", m_datei} + optionen);
     QCOMPARE(l.Code, code);
     QVERIFY2(l.Fehler.contains(meldung), qPrintable(l.Fehler));
     QCOMPARE(l.Aus, QString());

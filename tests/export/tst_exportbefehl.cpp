@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "bediener.h"
 #include "beispielsammlung.h"
 #include "dateiinhalt.h"
 #include "exportbefehl.h"
+#include "exportschritte.h"
 #include "tdateidialogattrappe.h"
 #include "tmeldungsattrappe.h"
 

@@ -1,11 +1,11 @@
 // varelto-cli export: files, messages and exit codes of the batch export.
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "beispielsammlung.h"
+#include "cliprozess.h"
 #include "sammlungsdatei.h"
 
 class TstExportCli : public QObject
@@ -75,14 +75,11 @@ void TstExportCli::befehl()
 
     for (const char *name : {"aus.DBF", "aus.ASC"})
         QFile::remove(m_ordner.filePath(name));
-    QProcess cli;
-    cli.setWorkingDirectory(m_ordner.path());
-    cli.start(VARELTO_CLI, QStringList{"export"} + argumente);
-    QVERIFY(cli.waitForFinished());
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), exitCode);
-    QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), ausgabe);
-    const QString stderrText = QString::fromUtf8(cli.readAllStandardError());
+    const TLauf cli = LaufeCli(QStringList{"export"} + argumente, m_ordner.path());
+    QVERIFY(cli.Normal);
+    QCOMPARE(cli.Code, exitCode);
+    QCOMPARE(cli.Aus, ausgabe);
+    const QString stderrText = cli.Fehler;
     if (exitCode == 2)
         QVERIFY(stderrText.startsWith("Aufruf:")); // the usage of the command
     else

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "befehlsids.h"
-#include "bediener.h"
 #include "beispielsammlung.h"
+#include "exportschritte.h"
 #include "tdateidialogattrappe.h"
 #include "thauptfenster.h"
 #include "tmeldungsattrappe.h"

@@ -18,6 +18,7 @@
 #include "sammlungsdatei.h"
 #include "tcddialog.h"
 #include "tdateidialogattrappe.h"
+#include "texte.h"
 #include "thauptfenster.h"
 #include "tmeldungsattrappe.h"
 #include "tstreamable.h"
@@ -27,11 +28,6 @@
 #include "zeit.h"
 
 namespace {
-
-QString Text(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
 
 QString Anzeige(const THauptfenster &F, int Id)
 {

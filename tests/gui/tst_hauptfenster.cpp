@@ -22,17 +22,13 @@
 #include "sammlungsdatei.h"
 #include "tbitmapknopf.h"
 #include "tdateidialogattrappe.h"
+#include "texte.h"
 #include "thauptfenster.h"
 #include "tmeldungsattrappe.h"
 #include "tsortdialog.h"
 #include "tstreamable.h"
 
 namespace {
-
-QString Text(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
 
 QString Anzeige(const THauptfenster &F, int Id)
 {

@@ -15,6 +15,7 @@
 #include "dialogtreiber.h"
 #include "tchangetiteldialog.h"
 #include "tdialog.h"
+#include "texte.h"
 #include "titeltexte.h"
 #include "thauptfenster.h"
 #include "tlieddaten.h"
@@ -23,11 +24,6 @@
 #include "zeit.h"
 
 namespace {
-
-QString Text(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
 
 using TAktion = TDialogAktion;
 
@@ -42,11 +38,6 @@ void Setze(TDialog &D, int Id, const QString &Text)
         e->setText(Text);
     else
         D.Control<QPlainTextEdit>(Id)->setPlainText(Text);
-}
-
-void Druecke(TDialog &D, int Id)
-{
-    D.Control<QPushButton>(Id)->click();
 }
 
 QString Zeile(TDialog &D, int Id)

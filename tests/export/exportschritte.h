@@ -1,0 +1,43 @@
+#pragma once
+// Steps through the export's dialogs, found by their control ids.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QList>
+#include <QTest>
+
+#include "bediener.h"
+
+namespace bedienung {
+
+// EXPORT_FORMAT: 101 ASCII, 102 dBase.
+inline TSchritt Format(int Id)
+{
+    return [Id](TDialog &d) {
+        Druecke(d, Id);
+        Druecke(d, 1);
+    };
+}
+// EXPORT_FELD: only these boxes stay checked.
+inline TSchritt NurFelder(QList<int> Ids)
+{
+    return [Ids](TDialog &d) {
+        for (int id = 101; id <= 115; ++id)
+            d.Control<QCheckBox>(id)->setChecked(Ids.contains(id));
+        Druecke(d, 1);
+    };
+}
+// EXPORT_ZEICHEN: types both texts anew.
+inline TSchritt Zeichen(const QString &Umrandung, const QString &Trenner)
+{
+    return [=](TDialog &d) {
+        for (auto [id, text] : {std::pair{101, Umrandung}, std::pair{102, Trenner}}) {
+            auto *feld = d.Control<QLineEdit>(id);
+            feld->clear();
+            QTest::keyClicks(feld, text);
+        }
+        Druecke(d, 1);
+    };
+}
+
+} // namespace bedienung

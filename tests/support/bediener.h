@@ -1,0 +1,21 @@
+#pragma once
+// The dialog driver under the names the export tests grew up with.
+
+#include "dialogtreiber.h"
+
+namespace bedienung {
+
+using TSchritt = TDialogAktion;
+using TBediener = TDialogTreiber;
+using ::Druecke;
+
+inline TSchritt Ok()
+{
+    return Knopf(1);
+}
+inline TSchritt Abbruch()
+{
+    return Knopf(2);
+}
+
+} // namespace bedienung

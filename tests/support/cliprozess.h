@@ -1,0 +1,26 @@
+#pragma once
+// Runs varelto-cli (the path in VARELTO_CLI) as its own process.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct TLauf
+{
+    int Code = -1;
+    QString Aus;    // stdout, UTF-8
+    QString Fehler; // stderr, UTF-8
+    bool Normal = false; // ended by itself, not by a signal or the time limit
+};
+
+// Ordner is the working folder (empty: this one's).
+inline TLauf LaufeCli(const QStringList &Argumente, const QString &Ordner = QString())
+{
+    QProcess p;
+    if (!Ordner.isEmpty())
+        p.setWorkingDirectory(Ordner);
+    p.start(QStringLiteral(VARELTO_CLI), Argumente);
+    const bool fertig = p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()),
+            fertig && p.exitStatus() == QProcess::NormalExit};
+}
