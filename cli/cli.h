@@ -10,6 +10,7 @@
 #include "listenzeile.h"
 #include "tcdsammlung.h"
 #include "tsortkriterien.h"
+#include "zeilenumbruch.h" // MitCRLF for the entry commands
 
 // Exit codes.
 constexpr int ExitOk = 0;

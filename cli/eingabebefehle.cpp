@@ -5,7 +5,6 @@
 #include "tcddaten.h"
 #include "tlieddaten.h"
 #include "zahltext.h"
-#include "zeilenumbruch.h"
 
 namespace {
 
