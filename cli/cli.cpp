@@ -74,16 +74,16 @@ std::optional<int> LeseIndex(const std::string &Text)
 }
 
 // A code option such as --art: a whole number Min..Max.
-bool Code(
-    const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max, std::uint8_t &Ziel, int &Ergebnis)
+bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
+          std::uint8_t &Ziel, int &Ergebnis)
 {
     const auto wert = Args.Wert(Option);
     if (!wert)
         return true;
     const auto zahl = LeseIndex(*wert);
     if (!zahl || *zahl < Min || *zahl > Max) {
-        Ergebnis = Fehler(
-            std::string(Feld) + " mu\xDF zwischen " + std::to_string(Min) + " und " + std::to_string(Max) + " liegen.");
+        Ergebnis = Fehler(std::string(Feld) + " mu\xDF zwischen " + std::to_string(Min) + " und "
+                          + std::to_string(Max) + " liegen.");
         return false;
     }
     Ziel = static_cast<std::uint8_t>(*zahl);

@@ -42,8 +42,8 @@ std::optional<int> LeseIndex(const std::string &Text);
 class TArgumente;
 // A code option such as --art: a whole number Min..Max into Ziel. False after
 // reporting a refusal (Ergebnis then holds the exit code).
-bool Code(
-    const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max, std::uint8_t &Ziel, int &Ergebnis);
+bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
+          std::uint8_t &Ziel, int &Ergebnis);
 
 // Loads Datei; null after reporting the failure.
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei);

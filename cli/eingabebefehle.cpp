@@ -4,14 +4,15 @@
 #include "targumente.h"
 #include "tcddaten.h"
 #include "tlieddaten.h"
+#include "zeilenumbruch.h"
 #include "zahltext.h"
 
 namespace {
 
 // One text option: taken from the command line into Ziel (Windows-1252),
 // held to the field's length. False after reporting a refusal.
-bool Text(
-    const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge, std::string &Ziel, int &Code)
+bool Text(const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge,
+          std::string &Ziel, int &Code)
 {
     const auto wert = Args.Wert(Option);
     if (!wert)
@@ -23,10 +24,8 @@ bool Text(
     }
     ansi = MitCRLF(ansi);
     if (ansi.size() > Laenge) {
-        Code = Fehler(std::string("Das Feld \"") + Feld
-            + "\" nimmt h\xF6"
-              "chstens "
-            + std::to_string(Laenge) + " Zeichen auf.");
+        Code = Fehler(std::string("Das Feld \"") + Feld + "\" nimmt h\xF6" "chstens "
+                      + std::to_string(Laenge) + " Zeichen auf.");
         return false;
     }
     Ziel = std::move(ansi);
@@ -38,8 +37,9 @@ bool Text(
 int BefehlCDHinzufuegen(const std::vector<std::string> &Woerter)
 {
     const TArgumente args(Woerter,
-        {"art", "titel", "interpret", "platten", "spieldauer", "bandlaenge", "quelle", "rauschen", "kommentar", "bild"},
-        {"gemischt"});
+                          {"art", "titel", "interpret", "platten", "spieldauer", "bandlaenge", "quelle",
+                           "rauschen", "kommentar", "bild"},
+                          {"gemischt"});
     if (args.Fehler() || args.Positionen().size() != 1 || !args.Wert("titel") || !args.Wert("interpret"))
         return ExitAufruf;
     const std::string &datei = args.Positionen()[0];
@@ -53,10 +53,7 @@ int BefehlCDHinzufuegen(const std::vector<std::string> &Woerter)
         && Text(args, "platten", "Anzahl der Platten", TCDDaten::LaengeCDZahl, d.CDZahl, code)
         && Text(args, "spieldauer", "Spieldauer (min:sec)", TCDDaten::LaengeZeit, d.Spieldauer, code)
         && Text(args, "bandlaenge", "Bandl\xE4nge (min:sec)", TCDDaten::LaengeZeit, d.Bandlaenge, code)
-        && Code(args, "rauschen",
-            "Das Rausch-Unterdr\xFC"
-            "ckungs-System",
-            0, 3, d.Rausch, code)
+        && Code(args, "rauschen", "Das Rausch-Unterdr\xFC" "ckungs-System", 0, 3, d.Rausch, code)
         && Text(args, "kommentar", "Kommentar", TCDDaten::LaengeKommentar, d.Kommentar, code)
         && Text(args, "quelle", "Quelle", TCDDaten::LaengeQuelle, d.Quelle, code);
     if (!ok)
@@ -82,7 +79,8 @@ int BefehlCDHinzufuegen(const std::vector<std::string> &Woerter)
 int BefehlTitelHinzufuegen(const std::vector<std::string> &Woerter)
 {
     const TArgumente args(Woerter, {"titel", "interpret", "nummer", "dauer", "kommentar"}, {});
-    if (args.Fehler() || args.Positionen().size() != 2 || !LeseIndex(args.Positionen()[1]) || !args.Wert("titel"))
+    if (args.Fehler() || args.Positionen().size() != 2 || !LeseIndex(args.Positionen()[1])
+        || !args.Wert("titel"))
         return ExitAufruf;
     const std::string &datei = args.Positionen()[0];
     auto sammlung = Lade(datei);

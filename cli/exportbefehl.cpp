@@ -37,7 +37,8 @@ int BefehlExport(const std::vector<std::string> &Woerter)
     const std::string &format = args.Positionen()[0];
     if (format != "dbf" && format != "ascii")
         return ExitAufruf;
-    TExportAuswahl auswahl = TExportAuswahl::Alle(format == "dbf" ? TExportFormat::DBase : TExportFormat::Ascii);
+    TExportAuswahl auswahl =
+        TExportAuswahl::Alle(format == "dbf" ? TExportFormat::DBase : TExportFormat::Ascii);
     if (const auto felder = args.Wert("felder"); felder && !LeseFelder(*felder, auswahl))
         return ExitAufruf;
     if (const auto u = args.Wert("umrandung"); u && !Ansi(*u, auswahl.Umrandung))

@@ -23,16 +23,18 @@ const std::vector<TCliBefehl> &CliBefehle()
         {"zeige", "zeige DATEI.CDs INDEX", BefehlZeige},
         {"speichern", "speichern EIN.CDs AUS.CDs [--sortierung S]", BefehlSpeichern},
         {"cd-hinzufuegen",
-            "cd-hinzufuegen DATEI.CDs --titel T --interpret I [--art N] [--platten N] [--spieldauer M:S] "
-            "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt] [--kommentar K] [--bild PFAD]",
-            BefehlCDHinzufuegen},
+         "cd-hinzufuegen DATEI.CDs --titel T --interpret I [--art N] [--platten N] [--spieldauer M:S] "
+         "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt] [--kommentar K] [--bild PFAD]",
+         BefehlCDHinzufuegen},
         {"titel-hinzufuegen",
-            "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
-            "[--kommentar K]",
-            BefehlTitelHinzufuegen},
-        {"suchen", "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
-            BefehlSuchen},
-        {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]", BefehlExport},
+         "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
+         "[--kommentar K]",
+         BefehlTitelHinzufuegen},
+        {"suchen",
+         "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
+         BefehlSuchen},
+        {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]",
+         BefehlExport},
     };
     return befehle;
 }
@@ -45,9 +47,8 @@ int Aufruf(const TCliBefehl *Nur)
         if (!Nur || Nur == &b)
             std::fprintf(stderr, "  varelto-cli %s\n", b.Aufruf);
     if (!Nur)
-        std::fprintf(stderr,
-            "S: 14 Zahlen mit Kommas, je Schl\xC3\xBCssel und Richtung, sieben Mal "
-            "(z. B. 1,1,2,1,4,2,5,2,7,1,3,2,6,2).\nINDEX z\xC3\xA4hlt ab 0.\n");
+        std::fprintf(stderr, "S: 14 Zahlen mit Kommas, je Schl\xC3\xBCssel und Richtung, sieben Mal "
+                             "(z. B. 1,1,2,1,4,2,5,2,7,1,3,2,6,2).\nINDEX z\xC3\xA4hlt ab 0.\n");
     return ExitAufruf;
 }
 } // namespace

@@ -60,8 +60,9 @@ void ExportBefehl(QWidget *Besitzer, const TCDSammlung &Sammlung)
         return;
     const std::string pfad = QFile::encodeName(name).toStdString();
     if (ExportZielVorhanden(pfad)
-        && MessageBox(Besitzer, Text(ExportUeberschreibenText), Text(ExportLeerTitel), MB_YESNOCANCEL | MB_ICONQUESTION)
-            != IDYES)
+        && MessageBox(Besitzer, Text(ExportUeberschreibenText), Text(ExportLeerTitel),
+                      MB_YESNOCANCEL | MB_ICONQUESTION)
+               != IDYES)
         return;
 
     if (Exportiere(Sammlung, auswahl, pfad) == 0) {

@@ -28,8 +28,7 @@ extern "C" {
 #endif
 
 /* Field kinds (TFeldNamen.FeldArt). */
-enum
-{
+enum {
     db_Char = 1,    /* "C", caller's length; value: text or NULL         */
     db_Date = 2,    /* "D", length 8; value: text "YYYYMMDD"              */
     db_Byte = 3,    /* "N", caller's length; value: uint8_t               */
@@ -42,21 +41,19 @@ enum
 };
 
 /* Result codes. Other positive values are errno numbers of the file layer. */
-enum
-{
+enum {
     kv_Ok = 0,
-    kv_Kanalzustand = -1, /* create while a file is open, or a write while none is */
-    kv_FeldFehlt = -2,    /* DB_WRITEDATA: no field of that name in the list */
-    kv_FeldArt = -3,      /* DB_WRITEDATA: the field's kind is not 1..8 */
-    kv_Dateiformat = -4,  /* a reader refused a damaged or foreign file */
-    kv_Schreibfehler = 2  /* a buffered write failed; that block is lost */
+    kv_Kanalzustand = -1,  /* create while a file is open, or a write while none is */
+    kv_FeldFehlt = -2,     /* DB_WRITEDATA: no field of that name in the list */
+    kv_FeldArt = -3,       /* DB_WRITEDATA: the field's kind is not 1..8 */
+    kv_Dateiformat = -4,   /* a reader refused a damaged or foreign file */
+    kv_Schreibfehler = 2   /* a buffered write failed; that block is lost */
 };
 
 /* One field descriptor; a field list is the chain from a head pointer in the
    order the fields were added. The library allocates descriptors in
    DB_ADDFELDNAME and frees them in DB_RELEASEFELDNAMEN. */
-typedef struct TFeldNamen
-{
+typedef struct TFeldNamen {
     char FeldName[11];       /* upper case, NUL-padded to 10, plus a NUL */
     uint8_t FeldLaenge;      /* bytes per record */
     char FeldTyp;            /* 'C', 'D', 'N', 'L' or 'M' ('?' for an unknown kind) */
@@ -71,10 +68,9 @@ typedef struct TFeldNamen
 /* File object: zero-initialise it and keep it from create to close. The
    library binds, writes and closes it; Name holds the bound file name (after a
    reader: the value file, closed, which the caller reads and deletes). */
-typedef struct TDatei
-{
-    int32_t Handle;             /* internal: descriptor + 1 while open, 0 when closed */
-    char Name[KV_NAMENSLAENGE]; /* bound file name */
+typedef struct TDatei {
+    int32_t Handle;              /* internal: descriptor + 1 while open, 0 when closed */
+    char Name[KV_NAMENSLAENGE];  /* bound file name */
 } TDatei;
 
 /*
@@ -91,35 +87,38 @@ typedef struct TDatei
 
 /* Appends a field to the list at *AFeldNamen (start with NULL). The name is
    cut to 10 characters and upper-cased; *ACounter becomes the field count. */
-KELVORIN_API void DB_ADDFELDNAME(const char *AFeldName, uint8_t AFeldLaenge, uint8_t AFeldTyp, uint8_t ADezimalstellen,
-    PFeldNamen *AFeldNamen, uint16_t *ACounter);
+KELVORIN_API void DB_ADDFELDNAME(const char *AFeldName, uint8_t AFeldLaenge, uint8_t AFeldTyp,
+                                 uint8_t ADezimalstellen, PFeldNamen *AFeldNamen,
+                                 uint16_t *ACounter);
 /* Frees the whole list; *AFeldNamen becomes NULL. */
 KELVORIN_API void DB_RELEASEFELDNAMEN(PFeldNamen *AFeldNamen);
 /* Appends one value item to the open value file F, unbuffered. */
-KELVORIN_API int16_t DB_ADDDATENSATZ(
-    TDatei *F, uint8_t FeldNummer, uint8_t FeldTyp, uint8_t Groesse, const void *FeldInhalt);
+KELVORIN_API int16_t DB_ADDDATENSATZ(TDatei *F, uint8_t FeldNummer, uint8_t FeldTyp,
+                                     uint8_t Groesse, const void *FeldInhalt);
 
 /* Writing: DB_ADDFELDNAME per field, DB_CREATEFILE, DB_CREATEHEADER, then per
    record DB_SATZANFANG and DB_WRITEDATA for every field in list order, then
    DB_CLOSEFILE (also after a failed create, to free the channel). */
 KELVORIN_API int16_t DB_CREATEFILE(TDatei *F, const char *AFileName);
 /* ACounter: the count DB_ADDFELDNAME produced; AnzahlDatenSaetze: records to come. */
-KELVORIN_API int16_t DB_CREATEHEADER(
-    TDatei *F, uint8_t ACounter, int32_t AnzahlDatenSaetze, const PFeldNamen *AFeldNamen);
+KELVORIN_API int16_t DB_CREATEHEADER(TDatei *F, uint8_t ACounter, int32_t AnzahlDatenSaetze,
+                                     const PFeldNamen *AFeldNamen);
 KELVORIN_API int16_t DB_SATZANFANG(TDatei *F);
 /* FeldInhalt points at the value as the field's kind requires (see db_Char ..
    db_Memo): the first character of a text, or the number. NULL writes an
    empty text, 0 or false. The last field of that name (any case) is taken. */
-KELVORIN_API int16_t DB_WRITEDATA(
-    TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNamen, const void *FeldInhalt);
+KELVORIN_API int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNamen,
+                                  const void *FeldInhalt);
 KELVORIN_API int16_t DB_CLOSEFILE(TDatei *F);
 
 /* Reading: the field list of a file (start with *FeldNamen NULL), then its
    records as a value file in the temporary directory ("KELV..."), whose name
    TmpF->Name holds afterwards. Number fields come back as db_LongInt, "F"
    fields as db_Real; deleted records and memo fields give no items. */
-KELVORIN_API int16_t DB_READFELDNAMEN(const char *AFileName, PFeldNamen *FeldNamen, uint16_t *ACounter);
-KELVORIN_API int16_t DB_READDATEIINHALT(TDatei *TmpF, const char *AFileName, const TFeldNamen *FeldNamen);
+KELVORIN_API int16_t DB_READFELDNAMEN(const char *AFileName, PFeldNamen *FeldNamen,
+                                      uint16_t *ACounter);
+KELVORIN_API int16_t DB_READDATEIINHALT(TDatei *TmpF, const char *AFileName,
+                                        const TFeldNamen *FeldNamen);
 
 /* --- Delimited text ------------------------------------------------------ */
 

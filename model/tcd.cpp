@@ -6,9 +6,9 @@
 #include "toutstream.h"
 #include "zahltext.h"
 
-TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret, std::uint8_t BandMin,
-    std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek, std::string Quelle, std::uint8_t NoiseRed,
-    bool Gemischt, std::string Kommentar)
+TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret,
+         std::uint8_t BandMin, std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek,
+         std::string Quelle, std::uint8_t NoiseRed, bool Gemischt, std::string Kommentar)
     : m_typ(Typ)
     , m_cdZahl(CDZahl)
     , m_cdTitel(CDTitel.substr(0, KurzTextLaenge))
@@ -164,8 +164,8 @@ TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
 
 std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
 {
-    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle, m_noiseRed,
-        false, m_kommentar.substr(0, KommentarLaenge));
+    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle,
+                                       m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
     // The raw values, as a file may hold them beyond what the constructor takes.
     kopie->m_bandlaenge = m_bandlaenge;
     kopie->m_spieldauer = m_spieldauer;
@@ -195,5 +195,6 @@ bool TCD::GleicheAngaben(const TCD &Andere) const
     return m_typ == Andere.m_typ && m_cdZahl == Andere.m_cdZahl && m_cdTitel == Andere.m_cdTitel
         && m_cdInterpret == Andere.m_cdInterpret && GetBandlaenge() == Andere.GetBandlaenge()
         && GetSpieldauer() == Andere.GetSpieldauer() && GetRestzeit() == Andere.GetRestzeit()
-        && m_quelle == Andere.m_quelle && m_noiseRed == Andere.m_noiseRed && GetGemischt() == Andere.GetGemischt();
+        && m_quelle == Andere.m_quelle && m_noiseRed == Andere.m_noiseRed
+        && GetGemischt() == Andere.GetGemischt();
 }

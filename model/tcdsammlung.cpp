@@ -15,7 +15,9 @@ int VergleicheZahl(unsigned a, unsigned b, std::uint8_t Richtung)
 }
 } // namespace
 
-TCDSammlung::TCDSammlung(std::int16_t Limit, std::int16_t Delta) : TSortedCollection(Limit, Delta) {}
+TCDSammlung::TCDSammlung(std::int16_t Limit, std::int16_t Delta) : TSortedCollection(Limit, Delta)
+{
+}
 
 TCDSammlung::TCDSammlung(TInStream &S) : TSortedCollection(1, 1)
 {
@@ -44,9 +46,15 @@ int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
             continue;
         int r = StringsGleich;
         switch (p.Schluessel) {
-        case sk_Interpret: r = StringVergleich(Key1.GetCDInterpret(), Key2.GetCDInterpret(), p.Richtung); break;
-        case sk_Titel: r = StringVergleich(Key1.GetCDTitel(), Key2.GetCDTitel(), p.Richtung); break;
-        case sk_CDZahl: r = VergleicheZahl(Key1.GetCDZahl(), Key2.GetCDZahl(), p.Richtung); break;
+        case sk_Interpret:
+            r = StringVergleich(Key1.GetCDInterpret(), Key2.GetCDInterpret(), p.Richtung);
+            break;
+        case sk_Titel:
+            r = StringVergleich(Key1.GetCDTitel(), Key2.GetCDTitel(), p.Richtung);
+            break;
+        case sk_CDZahl:
+            r = VergleicheZahl(Key1.GetCDZahl(), Key2.GetCDZahl(), p.Richtung);
+            break;
         case sk_Spielzeit:
             r = VergleicheZahl(Key1.GetSpieldauer().InSekunden(), Key2.GetSpieldauer().InSekunden(), p.Richtung);
             break;
@@ -56,8 +64,11 @@ int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
         case sk_Bandlaenge:
             r = VergleicheZahl(Key1.GetBandlaenge().InSekunden(), Key2.GetBandlaenge().InSekunden(), p.Richtung);
             break;
-        case sk_Quelle: r = StringVergleich(Key1.GetQuelle(), Key2.GetQuelle(), p.Richtung); break;
-        default: break;
+        case sk_Quelle:
+            r = StringVergleich(Key1.GetQuelle(), Key2.GetQuelle(), p.Richtung);
+            break;
+        default:
+            break;
         }
         if (r != StringsGleich)
             return r;
@@ -81,8 +92,7 @@ void TCDSammlung::SetKriterien(const TSortKriterien &Neu)
 std::string CDEinfuegenFehlerText(TEinfuegen Ergebnis)
 {
     if (Ergebnis == TEinfuegen::Voll)
-        return "Die Sammlung ist voll: Sie kann h\xF6"
-               "chstens 16380 CDs aufnehmen.";
+        return "Die Sammlung ist voll: Sie kann h\xF6" "chstens 16380 CDs aufnehmen.";
     return "Eine CD mit genau diesen Angaben gibt es schon in der Sammlung. Bitte unterscheiden Sie "
            "die neue CD zum Beispiel durch die Quelle.";
 }

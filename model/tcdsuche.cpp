@@ -23,8 +23,9 @@ std::string Muster(std::string_view Eingabe)
 } // namespace
 
 TCDSuchKriterien TCDSuchKriterien::AusEingaben(std::string_view Titel, std::string_view Interpret,
-    std::string_view CDZahl, std::string_view Quelle, std::optional<std::uint8_t> Typ,
-    std::optional<std::uint8_t> NoiseRed)
+                                               std::string_view CDZahl, std::string_view Quelle,
+                                               std::optional<std::uint8_t> Typ,
+                                               std::optional<std::uint8_t> NoiseRed)
 {
     TCDSuchKriterien k;
     k.Titel = Muster(Titel);
@@ -53,8 +54,9 @@ std::vector<TCD *> SucheCDs(const TCDSammlung &Sammlung, const TCDSuchKriterien 
         TCD *cd = Sammlung.At(i);
         if (!Kriterien.Passt(*cd))
             continue;
-        const auto stelle = std::upper_bound(treffer.begin(), treffer.end(), cd,
-            [&](const TCD *a, const TCD *b) { return standard.Compare(*a, *b) < 0; });
+        const auto stelle = std::upper_bound(treffer.begin(), treffer.end(), cd, [&](const TCD *a, const TCD *b) {
+            return standard.Compare(*a, *b) < 0;
+        });
         treffer.insert(stelle, cd);
     }
     return treffer;

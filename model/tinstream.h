@@ -41,8 +41,7 @@ public:
     // Reads a type number and the object registered for it, which must be
     // ObjType. Null (and the error state) for any other number, an empty slot
     // or an unregistered one.
-    template<class T>
-    std::unique_ptr<T> GetAs(std::uint16_t ObjType)
+    template<class T> std::unique_ptr<T> GetAs(std::uint16_t ObjType)
     {
         const std::uint16_t typ = ReadU16();
         if (Fehler() || typ != ObjType) {

@@ -7,8 +7,8 @@
 #include "toutstream.h"
 #include "zahltext.h"
 
-TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin, std::uint8_t DauerSek,
-    std::uint16_t Position, std::string LiedKommentar)
+TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin,
+             std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar)
     : m_liedTitel(LiedTitel.substr(0, KurzTextLaenge))
     , m_liedInterpret(LiedInterpret.substr(0, KurzTextLaenge))
     , m_dauer(static_cast<std::uint16_t>(DauerMin * 60u + DauerSek))

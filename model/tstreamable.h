@@ -23,7 +23,7 @@ namespace TStreamRegistry {
 void RegisterType(std::uint16_t ObjType, TStreamLoader Loader);
 // Null when the number was never registered.
 const TStreamLoader *Find(std::uint16_t ObjType);
-} // namespace TStreamRegistry
+}
 
 // Registers TCD (1004), TLied (1005), TLiedListe (1006) and TCDSammlung (1007).
 // Safe to call more than once.

@@ -34,9 +34,7 @@ public:
 
 protected:
     template<class... A>
-    explicit TValidatorPruefung(A... Grenzen) : m_validator(Grenzen...)
-    {
-    }
+    explicit TValidatorPruefung(A... Grenzen) : m_validator(Grenzen...) {}
     const V &Validator() const { return m_validator; }
 
 private:

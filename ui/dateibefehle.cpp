@@ -48,11 +48,7 @@ void Beenden(THauptfenster &F)
 }
 
 const TBefehlsFamilie DateiBefehle{
-    {Befehl::Neu, &Neu},
-    {Befehl::Oeffnen, &Oeffnen},
-    {Befehl::Speichern, &Speichern},
-    {Befehl::SpeichernUnter, &SpeichernUnter},
-    {Befehl::Beenden, &Beenden},
+    {Befehl::Neu, &Neu}, {Befehl::Oeffnen, &Oeffnen}, {Befehl::Speichern, &Speichern}, {Befehl::SpeichernUnter, &SpeichernUnter}, {Befehl::Beenden, &Beenden},
 };
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "taddtiteldialog.h"
 #include "tchangetiteldialog.h"
 #include "tdeltiteldialog.h"
+#include "tsearchtiteldialog.h"
 #include "thauptfenster.h"
 #include "titeltexte.h"
-#include "tsearchtiteldialog.h"
 #include "tshowtiteldialog.h"
 
 namespace {
@@ -83,7 +83,6 @@ void Aendern(THauptfenster &F)
     F.Anzeigen();
 }
 
-const TBefehlsFamilie TitelBefehle{{Befehl::TitelSuchen, &Suchen}, {Befehl::TitelHinzufuegen, &Hinzufuegen},
-    {Befehl::TitelLoeschen, &Loeschen}, {Befehl::TitelAnzeigen, &Zeigen}, {Befehl::TitelAendern, &Aendern}};
+const TBefehlsFamilie TitelBefehle{{Befehl::TitelSuchen, &Suchen}, {Befehl::TitelHinzufuegen, &Hinzufuegen}, {Befehl::TitelLoeschen, &Loeschen}, {Befehl::TitelAnzeigen, &Zeigen}, {Befehl::TitelAendern, &Aendern}};
 
 } // namespace

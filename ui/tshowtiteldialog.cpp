@@ -9,7 +9,8 @@
 #include "ui_SHOW_TITEL.h"
 #include "zeit.h"
 
-TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, const TCD &CD) : TDialog(Eltern), m_cd(CD), m_ui(new Ui::SHOW_TITEL)
+TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, const TCD &CD)
+    : TDialog(Eltern), m_cd(CD), m_ui(new Ui::SHOW_TITEL)
 {
     m_ui->setupUi(this);
     Einrichten();

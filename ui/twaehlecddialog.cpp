@@ -9,8 +9,8 @@
 #include "tbildfenster.h"
 #include "tcd.h"
 #include "ui_WAEHLE_CD.h"
-#include "zahltext.h"
 #include "zeilenumbruch.h"
+#include "zahltext.h"
 #include "zeit.h"
 
 namespace {
@@ -20,13 +20,14 @@ constexpr std::size_t LaengeInfo = 100;
 constexpr std::size_t LaengeKommentar = 2000;
 
 // The statics as the resource shows them, in the order 102..109.
-const char *const Leertexte[] = {"Plattenzahl:", "Spieldauer:", "Bandlänge:", "Restlänge:", "Noise Reduction:",
-    "Mehrere Interpreten:", "Art:", "Quelle:"};
+const char *const Leertexte[] = {"Plattenzahl:", "Spieldauer:", "Bandlänge:", "Restlänge:",
+                                 "Noise Reduction:", "Mehrere Interpreten:", "Art:", "Quelle:"};
 
-const char *const ArtTexte[] = {"Art: Single CD", "Art: Maxi CD", "Art: CD", "Art: Compact Cassette", "Art: Mini Disc",
-    "Art: DAT", "Art: DCC", "Art: Single (Vinyl)", "Art: Maxi (Vinyl)", "Art: LP (Vinyl)"};
-const char *const RauschTexte[]
-    = {"Noise Reduction: Aus", "Noise Reduction: DOLBY", "Noise Reduction: DOLBY B", "Noise Reduction: DOLBY C"};
+const char *const ArtTexte[] = {"Art: Single CD",        "Art: Maxi CD", "Art: CD",     "Art: Compact Cassette",
+                                "Art: Mini Disc",        "Art: DAT",     "Art: DCC",    "Art: Single (Vinyl)",
+                                "Art: Maxi (Vinyl)",     "Art: LP (Vinyl)"};
+const char *const RauschTexte[] = {"Noise Reduction: Aus", "Noise Reduction: DOLBY", "Noise Reduction: DOLBY B",
+                                   "Noise Reduction: DOLBY C"};
 
 QString ListenEintrag(const std::string &Titel, const std::string &Interpret, std::size_t Laenge)
 {

@@ -76,7 +76,6 @@ void TstExportDatei::dbaseKopf_data()
     QTest::addColumn<int>("saetze");
     QTest::addColumn<QString>("istTitel"); // the IST_TITEL column, record by record
 
-    // clang-format off
     QTest::newRow("alle Felder")
         << AlleFelder()
         << QStringList{"TYP N 10",        "CDZAHL N 10",    "CDTITEL C 100",   "CDINTERPRE C 100",
@@ -90,7 +89,6 @@ void TstExportDatei::dbaseKopf_data()
                                                   "QUELLE C 100",    "NOISE_RED C 10",  "GEMISCHT L 1",
                                                   "KOMMENTAR C 254"}
                                    << 2 << QString();
-    // clang-format on
     QTest::newRow("ein Titelfeld") << QList<int>{15} << QStringList{"LIED_KOMME C 254", "IST_TITEL L 1"} << 5
                                    << "FTTTF";
     QTest::newRow("kein Feld") << QList<int>{} << QStringList{} << 2 << QString();
@@ -143,13 +141,14 @@ void TstExportDatei::dbaseKopf()
 void TstExportDatei::dbaseWerte()
 {
     const QString pfad = m_ordner.filePath("werte.DBF");
-    QCOMPARE(Exportiere(*beispiel::Sammlung(), TExportAuswahl::Alle(TExportFormat::DBase), pfad.toStdString()), 0);
+    QCOMPARE(Exportiere(*beispiel::Sammlung(), TExportAuswahl::Alle(TExportFormat::DBase), pfad.toStdString()),
+             0);
 
     // shapelib hands back the stored bytes without their padding blanks;
     // texts are in code page 850 (0x84 is the "ä").
     const QList<QList<QByteArray>> erwartet = {
-        {"4", "2", "Alpha", "Erster \x84", "90:00", "5:04", "Laden", "DOLBY C", "F", Kommentar.left(254), "", "", "",
-            "0", "", "F"},
+        {"4", "2", "Alpha", "Erster \x84", "90:00", "5:04", "Laden", "DOLBY C", "F", Kommentar.left(254), "", "",
+         "", "0", "", "F"},
         {"0", "0", "", "", "", "", "", "", "F", "", "Eins", "S\x84nger", "1:05", "1", "erstes", "T"},
         {"0", "0", "", "", "", "", "", "", "F", "", "Zwei", "S\x84nger", "3:00", "2", "", "T"},
         {"0", "0", "", "", "", "", "", "", "F", "", "Drei", "S\x84nger", "0:59", "7", "", "T"},
@@ -174,7 +173,6 @@ void TstExportDatei::asciiZeilen_data()
     QTest::addColumn<QByteArray>("trenner");
     QTest::addColumn<QByteArray>("erwartet");
 
-    // clang-format off
     const QByteArray leer = R"("","","","","","","","","","",)";
     QTest::newRow("alle Felder")
         << AlleFelder() << QByteArray("\"") << QByteArray(",")
@@ -184,7 +182,6 @@ void TstExportDatei::asciiZeilen_data()
                       R"("0","0",)" + leer.mid(6) + R"("Zwei","S)" "\x84" R"(nger","3:00","2","","Titel",)" "\r\n"
                       R"("0","0",)" + leer.mid(6) + R"("Drei","S)" "\x84" R"(nger","0:59","7","","Titel",)" "\r\n"
                       R"("3","1","Beta","Zweiter","45:00","45:00","Radio","DOLBY B","gemischt","","","","","0","","CD",)" "\r\n");
-    // clang-format on
     QTest::newRow("nur CD-Felder") << QList<int>{1, 6} << QByteArray("\"") << QByteArray(",")
                                    << QByteArray("\"4\",\"5:04\",\r\n\"3\",\"45:00\",\r\n");
     QTest::newRow("nur Dauer") << QList<int>{13} << QByteArray("'") << QByteArray(" | ")

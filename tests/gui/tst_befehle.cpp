@@ -22,7 +22,7 @@ void TestBefehle::keinDoppel()
 {
     QCOMPARE(DoppelteBefehle(), std::vector<int>{});
     for (int id : {Befehl::Neu, Befehl::Export, Befehl::CDAuswaehlen, Befehl::Sortieren, Befehl::BildBearbeiten,
-             Befehl::TitelSuchen, Befehl::TitelAendern, Befehl::Info})
+                   Befehl::TitelSuchen, Befehl::TitelAendern, Befehl::Info})
         QVERIFY2(FindeBefehl(id), qPrintable(QString::number(id)));
 }
 

@@ -72,12 +72,9 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("text");
-        QTest::newRow("32 bits") << Bild("bild32.bmp")
-                                 << QString::fromUtf8("Die Bilddaten können nicht eingelesen werden.");
-        QTest::newRow("12-byte header") << Bild("os2.bmp")
-                                        << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
-        QTest::newRow("directory") << QString(VARELTO_BILDDATEN)
-                                   << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
+        QTest::newRow("32 bits") << Bild("bild32.bmp") << QString::fromUtf8("Die Bilddaten können nicht eingelesen werden.");
+        QTest::newRow("12-byte header") << Bild("os2.bmp") << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
+        QTest::newRow("directory") << QString(VARELTO_BILDDATEN) << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
     }
     void fehler()
     {
@@ -159,8 +156,7 @@ private slots:
             QCOMPARE(BildAnzeigen(nullptr, cd.get()), nullptr);
         QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
         QCOMPARE(m_meldungen.Aufrufe[0].Text, QString::fromUtf8("Die angegebene Bilddatei existiert nicht!"));
-        QCOMPARE(m_meldungen.Aufrufe[0].Titel,
-            bearbeiten ? QStringLiteral("Bild bearbeiten") : QStringLiteral("Bild anzeigen"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Titel, bearbeiten ? QStringLiteral("Bild bearbeiten") : QStringLiteral("Bild anzeigen"));
         QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | (bearbeiten ? MB_ICONHAND : MB_ICONEXCLAMATION));
         QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONHAND});
         QVERIFY(starts.Aufrufe.empty());

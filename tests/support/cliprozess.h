@@ -8,8 +8,8 @@
 struct TLauf
 {
     int Code = -1;
-    QString Aus;         // stdout, UTF-8
-    QString Fehler;      // stderr, UTF-8
+    QString Aus;    // stdout, UTF-8
+    QString Fehler; // stderr, UTF-8
     bool Normal = false; // ended by itself, not by a signal or the time limit
 };
 
@@ -22,5 +22,5 @@ inline TLauf LaufeCli(const QStringList &Argumente, const QString &Ordner = QStr
     p.start(QStringLiteral(VARELTO_CLI), Argumente);
     const bool fertig = p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()),
-        fertig && p.exitStatus() == QProcess::NormalExit};
+            fertig && p.exitStatus() == QProcess::NormalExit};
 }
