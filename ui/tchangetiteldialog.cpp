@@ -13,8 +13,8 @@
 #include "zeit.h"
 
 namespace {
-constexpr int LaengeFeld = 99;
-constexpr std::size_t LaengeKommentar = 4999;
+constexpr int LaengeFeld = TLiedDaten::LaengeAenderung;
+constexpr std::size_t LaengeKommentar = TLiedDaten::LaengeAenderungKommentar;
 } // namespace
 
 TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung)
