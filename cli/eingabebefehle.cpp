@@ -119,9 +119,12 @@ TZiel Ziel(const std::vector<std::string> &Woerter, bool MitNummer, const std::s
     return z;
 }
 
-// Saves the collection and prints where CD now stands.
-int SpeichereUndZeige(const std::string &Datei, const TCDSammlung &Sammlung, const TCD *CD)
+// After CD was to enter the collection (E tells how that went): saves it and
+// prints where CD now stands.
+int SpeichereUndZeige(const std::string &Datei, const TCDSammlung &Sammlung, TEinfuegen E, const TCD *CD)
 {
+    if (E != TEinfuegen::Eingefuegt)
+        return Fehler(CDEinfuegenFehlerText(E));
     const int gespeichert = Speichere(Datei, Sammlung);
     if (gespeichert == ExitOk)
         Zeile(std::to_string(Sammlung.IndexOf(CD)));
@@ -147,9 +150,7 @@ int BefehlCDHinzufuegen(const std::vector<std::string> &Woerter)
     auto cd = d.BaueCD();
     const TCD *neu = cd.get();
     const TEinfuegen e = sammlung->Insert(cd);
-    if (e != TEinfuegen::Eingefuegt)
-        return Fehler(CDEinfuegenFehlerText(e));
-    return SpeichereUndZeige(datei, *sammlung, neu);
+    return SpeichereUndZeige(datei, *sammlung, e, neu);
 }
 
 int BefehlCDAendern(const std::vector<std::string> &Woerter)
@@ -166,9 +167,7 @@ int BefehlCDAendern(const std::vector<std::string> &Woerter)
     auto neu = d.BaueCD();
     const TCD *cd = neu.get();
     const TEinfuegen e = AendereCD(*z.Sammlung, z.CD, neu);
-    if (e != TEinfuegen::Eingefuegt)
-        return Fehler(CDEinfuegenFehlerText(e));
-    return SpeichereUndZeige(z.Args->Positionen()[0], *z.Sammlung, cd);
+    return SpeichereUndZeige(z.Args->Positionen()[0], *z.Sammlung, e, cd);
 }
 
 int BefehlCDLoeschen(const std::vector<std::string> &Woerter)
@@ -217,9 +216,7 @@ int BefehlTitelAendern(const std::vector<std::string> &Woerter)
         return Fehler(NummerVergebenText(nummer));
     const TCD *cd = kopie.get();
     const TEinfuegen e = ErsetzeCD(*z.Sammlung, z.CD, kopie);
-    if (e != TEinfuegen::Eingefuegt)
-        return Fehler(CDEinfuegenFehlerText(e));
-    return SpeichereUndZeige(z.Args->Positionen()[0], *z.Sammlung, cd);
+    return SpeichereUndZeige(z.Args->Positionen()[0], *z.Sammlung, e, cd);
 }
 
 int BefehlTitelLoeschen(const std::vector<std::string> &Woerter)
