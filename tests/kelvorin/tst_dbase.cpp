@@ -421,6 +421,11 @@ void TestDbase::shapelibLiest()
     DBFHandle dbf = DBFOpen(pfad.constData(), "rb");
     QVERIFY(dbf);
     auto schliessen = qScopeGuard([dbf] { DBFClose(dbf); });
+    // The last update as another reader takes it: years since 1900.
+    const QDate heute = QDate::currentDate();
+    QCOMPARE(dbf->nUpdateYearSince1900 + 1900, heute.year());
+    QCOMPARE(dbf->nUpdateMonth, heute.month());
+    QCOMPARE(dbf->nUpdateDay, heute.day());
     QCOMPARE(DBFGetFieldCount(dbf), 6);
     QCOMPARE(DBFGetRecordCount(dbf), 3);
     struct Feld { const char *name; char typ; int breite; int dezimalen; DBFFieldType art; };
