@@ -1,7 +1,5 @@
 #include "tcdsuche.h"
 
-#include <algorithm>
-
 #include "zahltext.h"
 #include "zeit.h"
 
@@ -46,18 +44,29 @@ bool TCDSuchKriterien::Passt(const TCD &CD) const
 
 std::vector<TCD *> SucheCDs(const TCDSammlung &Sammlung, const TCDSuchKriterien &Kriterien)
 {
-    // Ordered as a fresh collection orders; twins stay side by side rather
-    // than one of them being dropped from the hits.
+    // Ordered as a fresh collection's sorted insertion orders: a hit that ties
+    // with earlier ones goes before them. One equal to a hit is placed there
+    // too rather than dropped from the hits.
     const TCDSammlung standard(1, 1);
     std::vector<TCD *> treffer;
     for (int i = 0; i < Sammlung.Count(); ++i) {
         TCD *cd = Sammlung.At(i);
         if (!Kriterien.Passt(*cd))
             continue;
-        const auto stelle = std::upper_bound(treffer.begin(), treffer.end(), cd, [&](const TCD *a, const TCD *b) {
-            return standard.Compare(*a, *b) < 0;
-        });
-        treffer.insert(stelle, cd);
+        long lo = 0;
+        long hi = static_cast<long>(treffer.size()) - 1;
+        while (lo <= hi) {
+            const long mitte = (lo + hi) / 2;
+            const int c = standard.Compare(*treffer[static_cast<std::size_t>(mitte)], *cd);
+            if (c < 0) {
+                lo = mitte + 1;
+            } else {
+                hi = mitte - 1;
+                if (c == 0)
+                    lo = mitte;
+            }
+        }
+        treffer.insert(treffer.begin() + lo, cd);
     }
     return treffer;
 }

@@ -29,6 +29,8 @@ struct TLiedDaten
     // The form's first texts for a new title of CD: its performer unless it
     // is mixed, the next number after its titles, "0:00".
     static TLiedDaten FuerNeuenTitel(const TCD &CD);
+    // The change form showing a stored title (texts cut to its fields).
+    static TLiedDaten AusLied(const TLied &Lied);
 
     std::unique_ptr<TLied> BaueLied() const;
 };

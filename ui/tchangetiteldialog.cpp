@@ -4,20 +4,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "cdaenderung.h"
 #include "meldung.h"
 #include "tfeldpruefung.h"
 #include "titeltexte.h"
 #include "tlieddaten.h"
 #include "ui_CHANGE_TITEL.h"
 #include "zeit.h"
-
-bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser)
-{
-    for (int i = 0; i < Sammlung.Count(); ++i)
-        if (Sammlung.At(i) != Ausser && Sammlung.Compare(*Sammlung.At(i), CD) == 0)
-            return true;
-    return false;
-}
 
 TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung)
     : TDialog(Eltern)
