@@ -9,17 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cliprozess.h"
 #include "dateiinhalt.h"
 
 namespace {
-struct TLauf
-{
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-    bool Abgestuerzt = false;
-};
-
 // The limits a child process runs under.
 struct TUmgebung
 {
@@ -29,8 +22,7 @@ struct TUmgebung
 
 TLauf Cli(const QStringList &Argumente, const TUmgebung &U = {})
 {
-    QProcess p;
-    p.setChildProcessModifier([U] {
+    return LaufeCli(Argumente, QString(), [U] {
         // The program must ignore the signal itself; start it with the default.
         ::signal(SIGXFSZ, SIG_DFL);
         if (U.Dateigroesse != RLIM_INFINITY) {
@@ -42,13 +34,6 @@ TLauf Cli(const QStringList &Argumente, const TUmgebung &U = {})
                 || ::setresuid(65534, 65534, 65534) != 0))
             ::_exit(99);
     });
-    p.start(QStringLiteral(VARELTO_CLI), Argumente);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()),
-            p.exitStatus() != QProcess::NormalExit};
 }
 
 QStringList Ersetzt(QStringList Argumente, const QString &Datei)
@@ -289,14 +274,14 @@ void TestCliAendern::dateigroessenGrenze()
     const QByteArray vorher = Inhalt(Datei());
     QVERIFY(vorher.size() > 64);
     const TLauf lauf = Cli({"cd-aendern", Datei(), "0", "--quelle", "Radio"}, TUmgebung{64, false});
-    QVERIFY(!lauf.Abgestuerzt);
+    QVERIFY(lauf.Normal);
     QCOMPARE(lauf.Code, 1);
     QCOMPARE(lauf.Fehler, QString("Fehler beim Schreiben der Datei.\n"));
     QCOMPARE(Inhalt(Datei()), vorher);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
     const TLauf export_ = Cli({"export", "dbf", Datei(), m_dir->filePath("x.DBF")}, TUmgebung{64, false});
-    QVERIFY(!export_.Abgestuerzt);
+    QVERIFY(export_.Normal);
     QCOMPARE(export_.Code, 1);
     QCOMPARE(export_.Fehler, QString("Die Sammlung konnte nicht erfolgreich exportiert werden.\n"));
 }
@@ -316,7 +301,7 @@ void TestCliAendern::fifoWirdNichtGelesen()
     const QString fifo = m_dir->filePath("fifo.CDs");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const TLauf lauf = Cli({"liste", fifo});
-    QVERIFY(!lauf.Abgestuerzt);
+    QVERIFY(lauf.Normal);
     QCOMPARE(lauf.Code, 1);
     QCOMPARE(lauf.Fehler, QString("Datei kann nicht gelesen werden!\n"));
 }

@@ -2,6 +2,8 @@
 // Runs varelto-cli (the path in VARELTO_CLI) as its own process.
 
 #include <QProcess>
+
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -13,14 +15,22 @@ struct TLauf
     bool Normal = false; // ended by itself, not by a signal or the time limit
 };
 
-// Ordner is the working folder (empty: this one's).
-inline TLauf LaufeCli(const QStringList &Argumente, const QString &Ordner = QString())
+// Ordner is the working folder (empty: this one's); Kind runs in the child
+// before the program starts (limits, another user).
+inline TLauf LaufeCli(const QStringList &Argumente, const QString &Ordner = QString(),
+                      const std::function<void()> &Kind = {})
 {
     QProcess p;
     if (!Ordner.isEmpty())
         p.setWorkingDirectory(Ordner);
+    if (Kind)
+        p.setChildProcessModifier(Kind);
     p.start(QStringLiteral(VARELTO_CLI), Argumente);
     const bool fertig = p.waitForFinished(60000);
+    if (!fertig) {
+        p.kill();
+        p.waitForFinished();
+    }
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()),
             fertig && p.exitStatus() == QProcess::NormalExit};
 }
