@@ -1,0 +1,4 @@
+// The library's version as text in its bytes, so that a setup program can
+// tell an older copy from a newer one without loading it.
+extern "C" __attribute__((used, visibility("hidden"))) const char KelvorinVersionsmarke[] =
+    "KELVORIN_VERSION=" KELVORIN_VERSION_TEXT;
