@@ -77,7 +77,6 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtDeutsch);
 
     TInstallDialog fenster(ProzessUmgebung());
-    QObject::connect(&fenster, &QDialog::finished, &app, &QCoreApplication::quit);
     fenster.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "tinstalldialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,6 +45,9 @@ TInstallDialog::TInstallDialog(TInstallUmgebung Umgebung)
     SetzeTextLaenge(102, 499);
     m_ui->id102->setText(QString::fromLatin1(StandardZiel));
     connect(m_ui->id104, &QPushButton::clicked, this, &TInstallDialog::Installieren);
+    // Its end, by any button or the close box, ends the program; the progress
+    // window does not keep it alive.
+    connect(this, &QDialog::finished, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 TInstallDialog::~TInstallDialog()

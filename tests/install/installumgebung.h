@@ -96,6 +96,15 @@ inline QStringList Baum(const QString &Ordner)
     return liste;
 }
 
+// Makes the file with its folders.
+inline void Schreibe(const QString &Pfad, const QByteArray &Bytes = "x")
+{
+    QDir().mkpath(QFileInfo(Pfad).path());
+    QFile f(Pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Bytes);
+}
+
 // A distribution file as the installer must deliver it.
 inline QByteArray Expandiert(const QString &Pfad)
 {

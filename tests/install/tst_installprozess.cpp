@@ -55,14 +55,6 @@ QString DistKopie(const QString &Ziel)
     return Ziel;
 }
 
-void Schreibe(const QString &Pfad, const QByteArray &Bytes)
-{
-    QDir().mkpath(QFileInfo(Pfad).path());
-    QFile f(Pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(Bytes);
-}
-
 QString Lauf(const QString &Programm, const QStringList &Argumente, int *Code = nullptr)
 {
     QProcess p;
