@@ -66,6 +66,16 @@ QString Lauf(const QString &Programm, const QStringList &Argumente, int *Code = 
     return QString::fromLocal8Bit(p.readAll());
 }
 
+// An installed program with a screen of its own, left running.
+void StarteOffscreen(const TInstallHome &H, QProcess &P, const QString &Programm, const QStringList &Argumente)
+{
+    QProcessEnvironment offscreen = H.Umgebung();
+    offscreen.insert("QT_QPA_PLATFORM", "offscreen");
+    P.setProcessEnvironment(offscreen);
+    P.start(Programm, Argumente);
+    QVERIFY(P.waitForStarted());
+}
+
 } // namespace
 
 class TestInstallProzess : public QObject
@@ -183,11 +193,7 @@ void TestInstallProzess::vollstaendigeInstallation()
     QVERIFY(QString::fromLocal8Bit(ldd.readAllStandardOutput()).contains("libkelvorin.so.0 => " + verweis + " "));
 
     QProcess varelto;
-    QProcessEnvironment offscreen = h.Umgebung();
-    offscreen.insert("QT_QPA_PLATFORM", "offscreen");
-    varelto.setProcessEnvironment(offscreen);
-    varelto.start(ziel + "/varelto", {ziel + "/DEMO.CDs"});
-    QVERIFY(varelto.waitForStarted());
+    StarteOffscreen(h, varelto, ziel + "/varelto", {ziel + "/DEMO.CDs"});
     QVERIFY2(!varelto.waitForFinished(1500), varelto.readAllStandardError().constData());
     varelto.kill();
     varelto.waitForFinished();
@@ -379,11 +385,7 @@ void TestInstallProzess::neuinstallation()
     Schreibe(ziel + "/Eigene.CDs", "auch meine");
 
     QProcess varelto;
-    QProcessEnvironment offscreen = h.Umgebung();
-    offscreen.insert("QT_QPA_PLATFORM", "offscreen");
-    varelto.setProcessEnvironment(offscreen);
-    varelto.start(ziel + "/varelto");
-    QVERIFY(varelto.waitForStarted());
+    StarteOffscreen(h, varelto, ziel + "/varelto", {});
     const ino_t alt = Inode(ziel + "/varelto");
 
     const TLauf lauf = h.Starte(Installer(), {"--ziel", "~/VARELTO"});
