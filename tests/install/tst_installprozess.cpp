@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "installumgebung.h"
 
@@ -93,6 +94,8 @@ private slots:
     void fehlschlaege_data();
     void fehlschlaege();
     void kleinesTmpfs();
+    void ohneRechte_data();
+    void ohneRechte();
     void neuinstallation();
     void bibliothek_data();
     void bibliothek();
@@ -373,6 +376,50 @@ void TestInstallProzess::kleinesTmpfs()
     QCOMPARE(lauf.Fehler, KopierFehler + "\n");
     QCOMPARE(danach, QStringList());
     QCOMPARE(Baum(h.Home()), vorher);
+}
+
+void TestInstallProzess::ohneRechte_data()
+{
+    QTest::addColumn<QString>("fall");
+    for (const char *fall : {"Quelle unlesbar", "Ziel schreibgeschützt", "Systemverzeichnis schreibgeschützt"})
+        QTest::newRow(fall) << QString::fromUtf8(fall);
+}
+
+void TestInstallProzess::ohneRechte()
+{
+    // Root may read and write everywhere; the run goes to an ordinary user then.
+    QFETCH(QString, fall);
+    TInstallHome h;
+    const bool root = geteuid() == 0;
+    const QString quelle = DistKopie(h.Wurzel() + "/quelle");
+    QString eingabe = "~/VARELTO";
+    if (fall == "Quelle unlesbar") {
+        QVERIFY(QFile::setPermissions(quelle + "/DEMO.CDs", {}));
+    } else if (fall == "Ziel schreibgeschützt") {
+        QDir().mkpath(h.Home() + "/fest");
+        eingabe = "~/fest/VARELTO";
+    } else {
+        QDir().mkpath(h.Home() + "/.local");
+    }
+    for (const QString &ordner : {h.Home(), h.DatenHome(), h.KonfigHome()}) {
+        QDir().mkpath(ordner);
+        if (root)
+            QVERIFY(chown(QFile::encodeName(ordner).constData(), 65534, 65534) == 0);
+    }
+    QFile::setPermissions(h.Wurzel(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const auto nurLesen = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(h.Home() + "/fest", nurLesen);
+    QFile::setPermissions(h.Home() + "/.local", nurLesen);
+    const QStringList vorher = Baum(h.Wurzel());
+
+    const QStringList argumente{"--ziel", eingabe};
+    const TLauf lauf = root ? h.Starte("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                              Installer(quelle)} + argumente)
+                            : h.Starte(Installer(quelle), argumente);
+    QCOMPARE(lauf.Code, 1);
+    QCOMPARE(lauf.Fehler, KopierFehler + "\n");
+    QCOMPARE(Baum(h.Wurzel()), vorher);
 }
 
 void TestInstallProzess::neuinstallation()
