@@ -17,6 +17,14 @@ bool Existiert(const std::string &Pfad)
     return lstat(Pfad.c_str(), &st) == 0;
 }
 
+// A folder in a file's place cannot be renamed over; found now, before
+// anything is in place, the run still leaves everything as it was.
+bool IstOrdner(const std::string &Pfad)
+{
+    struct stat st;
+    return lstat(Pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // A rename is only durable once its folder is synced.
 void OrdnerSyncen(const std::string &Ordner)
 {
@@ -86,7 +94,7 @@ bool TInstallation::Kopiere(const TDateiEintrag &Eintrag)
 {
     if (m_staging.empty() || Eintrag.Name.empty() || Eintrag.Name.find('/') != std::string::npos)
         return false;
-    if (access(QuellpfadVon(Eintrag).c_str(), R_OK) != 0)
+    if (access(QuellpfadVon(Eintrag).c_str(), R_OK) != 0 || IstOrdner(ZielpfadVon(Eintrag)))
         return false;
     if (Eintrag.SystemVerzeichnis)
         return KopiereBibliothek(Eintrag);
@@ -116,6 +124,8 @@ bool TInstallation::KopiereBibliothek(const TDateiEintrag &Eintrag)
 
     // The programs find the library through $ORIGIN: a link beside them.
     if (m_orte.Ziel != m_orte.SystemVerzeichnis) {
+        if (IstOrdner(m_orte.Ziel + "/" + Eintrag.Name))
+            return false;
         const std::string verweis = m_staging + "/" + Eintrag.Name;
         if (symlink(ziel.c_str(), verweis.c_str()) != 0)
             return false;

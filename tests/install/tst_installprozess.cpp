@@ -325,7 +325,8 @@ void TestInstallProzess::ablehnungen()
 void TestInstallProzess::fehlschlaege_data()
 {
     QTest::addColumn<QString>("fall");
-    for (const char *fall : {"Quelle fehlt", "SZDD gekürzt", "Ziel unter Datei", "Dateigrößengrenze"})
+    for (const char *fall : {"Quelle fehlt", "SZDD gekürzt", "Ziel unter Datei", "Dateigrößengrenze",
+                             "Ordner statt Datei"})
         QTest::newRow(fall) << QString::fromUtf8(fall);
 }
 
@@ -344,6 +345,10 @@ void TestInstallProzess::fehlschlaege()
     } else if (fall == "Ziel unter Datei") {
         Schreibe(h.Home() + "/datei", "x");
         eingabe = "~/datei/VARELTO";
+    } else if (fall == "Ordner statt Datei") {
+        // A reinstallation whose last row cannot be put in place.
+        Schreibe(h.Home() + "/neu/VARELTO/varelto", "alt");
+        QDir().mkpath(h.Home() + "/neu/VARELTO/varelto-cli/inhalt");
     } else {
         vorspann = "ulimit -f 64"; // 32 KiB: the first program does not fit
     }
