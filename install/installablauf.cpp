@@ -13,7 +13,7 @@
 QString InstallText::DisketteEinlegen(unsigned Nummer)
 {
     return QStringLiteral("Legen Sie bitte Diskette Nr. ") + QString::fromStdString(ZahlInString(Nummer, 0, 0))
-           + QStringLiteral(" ein.");
+        + QStringLiteral(" ein.");
 }
 
 namespace {
@@ -35,7 +35,7 @@ bool KopiereAlles(TInstallation &Lauf, const std::vector<TDateiEintrag> &Liste, 
             Anzeige.Sperre(false);
             MessageBeep(MB_ICONEXCLAMATION);
             MessageBox(Anzeige.Hauptfenster(), InstallText::DisketteEinlegen(diskette), InstallText::Diskettenwechsel,
-                       MB_OK | MB_ICONINFORMATION);
+                MB_OK | MB_ICONINFORMATION);
             Anzeige.Sperre(true);
         }
         Anzeige.ZeigeDatei(QString::fromStdString(Lauf.ZielpfadVon(e)));
@@ -62,8 +62,7 @@ TInstallErgebnis Installieren(const QString &Eingabe, const TInstallUmgebung &Um
     case TZielFehler::AndereDateien:
         Melde(Anzeige.Hauptfenster(), InstallText::AndereDateien, InstallText::Installation, MB_ICONEXCLAMATION);
         return TInstallErgebnis::Abgelehnt;
-    case TZielFehler::Keiner:
-        break;
+    case TZielFehler::Keiner: break;
     }
 
     Anzeige.Beginne(QString::fromStdString(ziel));
@@ -85,8 +84,8 @@ TInstallErgebnis Installieren(const QString &Eingabe, const TInstallUmgebung &Um
     }
 
     bool gruppeGut = true;
-    if (MessageBox(Anzeige.Hauptfenster(), InstallText::GruppeFrage, InstallText::GruppeTitel,
-                   MB_YESNO | MB_ICONQUESTION)
+    if (MessageBox(
+            Anzeige.Hauptfenster(), InstallText::GruppeFrage, InstallText::GruppeTitel, MB_YESNO | MB_ICONQUESTION)
         == IDYES) {
         TMenueGruppe gruppe = TMenueGruppe::AusUmgebung(Umgebung.Home);
         if (!gruppe.DdeVerbinden()) {

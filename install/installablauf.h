@@ -29,7 +29,7 @@ public:
 
 struct TInstallUmgebung
 {
-    std::string Quelle;  // the installer's own folder
+    std::string Quelle; // the installer's own folder
     std::string Home;
     std::vector<TDateiEintrag> Liste = Dateiliste();
 };

@@ -16,8 +16,9 @@ namespace {
 
 int Aufruf()
 {
-    std::fprintf(stderr, "Aufruf: varelto-install [--ziel VERZEICHNIS [--ohne-gruppe]]\n"
-                         "Ohne --ziel braucht das Installationsprogramm eine grafische Oberfläche.\n");
+    std::fprintf(stderr,
+        "Aufruf: varelto-install [--ziel VERZEICHNIS [--ohne-gruppe]]\n"
+        "Ohne --ziel braucht das Installationsprogramm eine grafische Oberfläche.\n");
     return 2;
 }
 
@@ -35,13 +36,10 @@ int Stapel(int argc, char *argv[], const QString &Ziel, bool MitGruppe)
     TKonsolenMeldungen meldungen(MitGruppe);
     TInstallAnzeige ohneFenster;
     switch (Installieren(Ziel, ProzessUmgebung(), ohneFenster)) {
-    case TInstallErgebnis::Installiert:
-        return 0;
-    case TInstallErgebnis::GruppeFehlgeschlagen:
-        return 3;
+    case TInstallErgebnis::Installiert: return 0;
+    case TInstallErgebnis::GruppeFehlgeschlagen: return 3;
     case TInstallErgebnis::Abgelehnt:
-    case TInstallErgebnis::Abgebrochen:
-        break;
+    case TInstallErgebnis::Abgebrochen: break;
     }
     return 1;
 }
@@ -73,7 +71,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Installationsprogramm"));
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
 
     TInstallDialog fenster(ProzessUmgebung());

@@ -188,9 +188,8 @@ bool TSzddKopierer::KopiereRoh(const std::string &Quelle, const std::string &Zie
     if (ein < 0)
         return false;
     struct stat st;
-    const int aus = fstat(ein, &st) == 0
-                        ? ::open(Ziel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Modus)
-                        : -1;
+    const int aus
+        = fstat(ein, &st) == 0 ? ::open(Ziel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Modus) : -1;
     if (aus < 0) {
         ::close(ein);
         return false;

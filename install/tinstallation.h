@@ -14,8 +14,8 @@
 
 struct TInstallOrte
 {
-    std::string Quelle;           // the installer's own folder
-    std::string Ziel;             // the mapped target
+    std::string Quelle; // the installer's own folder
+    std::string Ziel;   // the mapped target
     std::string SystemVerzeichnis;
 };
 
@@ -57,7 +57,7 @@ private:
     TSzddKopierer m_kopierer;
     std::string m_staging;
     std::vector<std::string> m_angelegt;
-    std::vector<TBereit> m_bereit;  // in rename order
+    std::vector<TBereit> m_bereit; // in rename order
     bool m_uebernommen = false;
 };
 

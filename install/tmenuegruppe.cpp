@@ -79,7 +79,7 @@ bool TMenueGruppe::DdeVerbinden()
 {
     std::vector<std::string> angelegt;
     m_verbunden = VerzeichnisAnlegen(Anwendungsordner(), angelegt) && VerzeichnisAnlegen(Verzeichnisordner(), angelegt)
-                  && VerzeichnisAnlegen(Mischordner(), angelegt);
+        && VerzeichnisAnlegen(Mischordner(), angelegt);
     return m_verbunden;
 }
 
@@ -123,7 +123,7 @@ bool TMenueGruppe::GruppeAnlegen(const std::string &Ziel, const std::vector<TDat
         }
 
     bool gut = Schreibe(Verzeichnisordner() + "/" + Verzeichnisdatei,
-                        std::string("[Desktop Entry]\nType=Directory\nName=") + GruppenName + "\n");
+        std::string("[Desktop Entry]\nType=Directory\nName=") + GruppenName + "\n");
     std::string aufnahme;
     for (const TDateiEintrag &e : Liste) {
         if (!gut)
@@ -141,11 +141,11 @@ bool TMenueGruppe::GruppeAnlegen(const std::string &Ziel, const std::vector<TDat
     }
     if (gut) {
         gut = Schreibe(Mischordner() + "/" + Mischdatei,
-                       std::string("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                                   " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-                                   "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>")
-                           + GruppenName + "</Name>\n    <Directory>" + Verzeichnisdatei
-                           + "</Directory>\n    <Include>\n" + aufnahme + "    </Include>\n  </Menu>\n</Menu>\n");
+            std::string("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                        "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>")
+                + GruppenName + "</Name>\n    <Directory>" + Verzeichnisdatei + "</Directory>\n    <Include>\n"
+                + aufnahme + "    </Include>\n  </Menu>\n</Menu>\n");
     }
     if (!gut) {
         for (const std::string &pfad : m_geschrieben)

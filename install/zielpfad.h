@@ -12,8 +12,8 @@ extern const char *const StandardZiel;
 enum class TZielFehler
 {
     Keiner,
-    Ungueltig,      // "..", a control character, $HOME or "/" itself, no usable $HOME
-    AndereDateien,  // an existing folder that holds foreign files
+    Ungueltig,     // "..", a control character, $HOME or "/" itself, no usable $HOME
+    AndereDateien, // an existing folder that holds foreign files
 };
 
 // "\" and "/" separate; empty means StandardZiel; a drive prefix or a

@@ -3,8 +3,8 @@
 
 // A build of these sources without the project's version counts as the oldest.
 #ifndef KELVORIN_VERSION_TEXT
-#define KELVORIN_VERSION_TEXT "0"
+#  define KELVORIN_VERSION_TEXT "0"
 #endif
 
-extern "C" __attribute__((used, visibility("hidden"))) const char KelvorinVersionsmarke[] =
-    "KELVORIN_VERSION=" KELVORIN_VERSION_TEXT;
+extern "C" __attribute__((used, visibility("hidden"))) const char KelvorinVersionsmarke[]
+    = "KELVORIN_VERSION=" KELVORIN_VERSION_TEXT;

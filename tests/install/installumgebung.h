@@ -53,7 +53,7 @@ public:
 
     // The program with Argumente; Vorspann runs in the shell first (ulimit).
     TLauf Starte(const QString &Programm, const QStringList &Argumente, const QString &Vorspann = QString(),
-                 QProcessEnvironment Umg = QProcessEnvironment()) const
+        QProcessEnvironment Umg = QProcessEnvironment()) const
     {
         QProcess p;
         p.setProcessEnvironment(Umg.isEmpty() ? Umgebung() : Umg);
@@ -65,8 +65,8 @@ public:
             p.start("/bin/sh", a + Argumente);
         }
         p.waitForFinished(120000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
 
 private:
@@ -78,8 +78,8 @@ private:
 inline QStringList Baum(const QString &Ordner)
 {
     QStringList liste;
-    QDirIterator it(Ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        Ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo i = it.fileInfo();

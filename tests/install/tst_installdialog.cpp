@@ -77,8 +77,7 @@ void TestInstallDialog::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->KonfigHome()));
 }
 
-void TestInstallDialog::Pruefe(const TMeldungsAttrappe &M, const std::vector<TErwartet> &Erwartet,
-                               QWidget *Besitzer)
+void TestInstallDialog::Pruefe(const TMeldungsAttrappe &M, const std::vector<TErwartet> &Erwartet, QWidget *Besitzer)
 {
     QCOMPARE(M.Aufrufe.size(), Erwartet.size());
     for (std::size_t i = 0; i < Erwartet.size(); ++i) {
@@ -107,8 +106,8 @@ void TestInstallDialog::steuerelemente()
     for (const QGroupBox *g : d.findChildren<QGroupBox *>())
         texte << g->title();
     for (const char *t : {"Installationsprogramm", "&Geben Sie bitte das Zielverzeichnis ein.",
-                          "Wenn Sie kein Verzeichnis eingeben, wird in das folgende Verzeichnis installiert:",
-                          "Nicht vorhandene Verzeichnisse werden automatisch erstellt."})
+             "Wenn Sie kein Verzeichnis eingeben, wird in das folgende Verzeichnis installiert:",
+             "Nicht vorhandene Verzeichnisse werden automatisch erstellt."})
         QVERIFY2(texte.contains(QString::fromUtf8(t)), t);
 
     TInstallingDialog f;
@@ -120,8 +119,8 @@ void TestInstallDialog::steuerelemente()
     texte.clear();
     for (const QLabel *l : f.findChildren<QLabel *>())
         texte << l->text();
-    for (const char *t : {"Installationsprogramm", "Es wird in das folgende Verzeichnis installiert:",
-                          "Folgende Datei wird gerade kopiert:"})
+    for (const char *t : {"Installationsprogramm",
+             "Es wird in das folgende Verzeichnis installiert:", "Folgende Datei wird gerade kopiert:"})
         QVERIFY2(texte.contains(QString::fromUtf8(t)), t);
     // Neither Escape nor the close box end it.
     f.show();
@@ -149,9 +148,9 @@ void TestInstallDialog::leeresFeldInstalliertNachVARELTO()
 
     const QString ziel = m_home->Home() + "/VARELTO";
     Pruefe(m,
-           {{InstallText::GruppeFrage, InstallText::GruppeTitel, MB_YESNO | MB_ICONQUESTION},
+        {{InstallText::GruppeFrage, InstallText::GruppeTitel, MB_YESNO | MB_ICONQUESTION},
             {InstallText::Erfolg, InstallText::Installation, MB_OK | MB_ICONINFORMATION}},
-           &d);
+        &d);
     QVERIFY(m.Beeps.empty());
     QCOMPARE(d.result(), IDOK);
     QVERIFY(!d.isVisible());
@@ -164,8 +163,8 @@ void TestInstallDialog::leeresFeldInstalliertNachVARELTO()
     QCOMPARE(f->Control<QLabel>(102)->text(), ziel);
     QCOMPARE(f->Control<QLabel>(103)->text(), ziel + "/varelto-cli");
     QCOMPARE(f->isMinimized(), antwort == IDYES);
-    QCOMPARE(QFileInfo::exists(m_home->KonfigHome() + "/menus/applications-merged/varelto-kelvorin.menu"),
-             antwort == IDYES);
+    QCOMPARE(
+        QFileInfo::exists(m_home->KonfigHome() + "/menus/applications-merged/varelto-kelvorin.menu"), antwort == IDYES);
 }
 
 void TestInstallDialog::ablehnungBehaeltDenDialog_data()
@@ -228,11 +227,11 @@ void TestInstallDialog::menuegruppeOhneVerbindung()
     d.Control<QPushButton>(104)->click();
 
     Pruefe(m,
-           {{InstallText::GruppeFrage, InstallText::GruppeTitel, MB_YESNO | MB_ICONQUESTION},
+        {{InstallText::GruppeFrage, InstallText::GruppeTitel, MB_YESNO | MB_ICONQUESTION},
             {InstallText::KeineVerbindung, InstallText::Fehler, MB_OK | MB_ICONHAND},
             {InstallText::GruppeFehler, InstallText::Fehler, MB_OK | MB_ICONHAND},
             {InstallText::Erfolg, InstallText::Installation, MB_OK | MB_ICONINFORMATION}},
-           nullptr);
+        nullptr);
     QCOMPARE(m.Aufrufe[0].Besitzer.data(), &d);
     QCOMPARE(m.Aufrufe[1].Besitzer.data(), d.Fortschritt());
     QCOMPARE(m.Aufrufe[2].Besitzer.data(), d.Fortschritt());
@@ -249,7 +248,8 @@ void TestInstallDialog::disketteZwei()
     QDir().mkpath(quelle);
     TInstallUmgebung u = Umgebung();
     for (const TDateiEintrag &e : u.Liste)
-        QVERIFY(QFile::copy(Dist + "/" + QString::fromStdString(e.Name), quelle + "/" + QString::fromStdString(e.Name)));
+        QVERIFY(
+            QFile::copy(Dist + "/" + QString::fromStdString(e.Name), quelle + "/" + QString::fromStdString(e.Name)));
     Schreibe(quelle + "/ZUSATZ.TXT");
     u.Quelle = quelle.toStdString();
     u.Liste.push_back({"ZUSATZ.TXT", false, false, 2, "", false, false, ""});
@@ -263,7 +263,10 @@ void TestInstallDialog::disketteZwei()
     erwartet << "0 Datei " + m_home->System() + "/libkelvorin.so.0";
     for (const char *name : {"DEMO.CDs", "README.TXT", "HANDBUCH.RTF", "varelto-cli"})
         erwartet << "0 Datei " + ziel + "/" + name;
-    erwartet << "0 frei" << "1 gesperrt" << "1 Datei " + ziel + "/ZUSATZ.TXT" << "1 frei";
+    erwartet << "0 frei"
+             << "1 gesperrt"
+             << "1 Datei " + ziel + "/ZUSATZ.TXT"
+             << "1 frei";
     QCOMPARE(p.Schritte, erwartet);
     QCOMPARE(m.Aufrufe.at(0).Text, QStringLiteral("Legen Sie bitte Diskette Nr. 2 ein."));
     QCOMPARE(m.Aufrufe.at(0).Titel, QStringLiteral("Diskettenwechsel"));

@@ -37,8 +37,12 @@ void TestInstallKern::zielAbbilden_data()
     QTest::newRow("absolut") << "/opt/varelto//" << h << "/opt/varelto";
     QTest::newRow("absolut, Rückstrich") << "\\opt\\varelto" << h << "/opt/varelto";
     QTest::newRow("Punkte") << "./a/./b" << h << "/home/anna/a/b";
-    QTest::newRow("HOME mit Endtrenner") << "X" << "/home/anna/" << "/home/anna/X";
-    QTest::newRow("HOME ist die Wurzel") << "C:\\VARELTO" << "/" << "/VARELTO";
+    QTest::newRow("HOME mit Endtrenner") << "X"
+                                         << "/home/anna/"
+                                         << "/home/anna/X";
+    QTest::newRow("HOME ist die Wurzel") << "C:\\VARELTO"
+                                         << "/"
+                                         << "/VARELTO";
     QTest::newRow("lang") << QString(600, 'a') << h << "/home/anna/" + QString(600, 'a');
     QTest::newRow("Umlaut und Leerzeichen") << "C:\\Mein Ordner ä" << h << "/home/anna/Mein Ordner ä";
 
@@ -50,9 +54,15 @@ void TestInstallKern::zielAbbilden_data()
     QTest::newRow("HOME selbst") << "C:\\" << h << "";
     QTest::newRow("Tilde allein") << "~/" << h << "";
     QTest::newRow("Wurzel") << "\\\\" << h << "";
-    QTest::newRow("leeres HOME") << "X" << "" << "";
-    QTest::newRow("relatives HOME") << "X" << "home" << "";
-    QTest::newRow("HOME mit Zeilenumbruch") << "X" << "/home/a\nb" << "";
+    QTest::newRow("leeres HOME") << "X"
+                                 << ""
+                                 << "";
+    QTest::newRow("relatives HOME") << "X"
+                                    << "home"
+                                    << "";
+    QTest::newRow("HOME mit Zeilenumbruch") << "X"
+                                            << "/home/a\nb"
+                                            << "";
 }
 
 void TestInstallKern::zielAbbilden()
@@ -89,14 +99,22 @@ void TestInstallKern::execArgument_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("exec");
-    QTest::newRow("schlicht") << "/home/a/VARELTO/README.TXT" << "/home/a/VARELTO/README.TXT";
-    QTest::newRow("Leerzeichen") << "/home/a/Mein Ziel/x" << "\"/home/a/Mein Ziel/x\"";
-    QTest::newRow("Anführung") << "/a\"b" << "\"/a\\\\\"b\"";
-    QTest::newRow("Dollar und Backtick") << "/a$b`c" << "\"/a\\\\$b\\\\`c\"";
-    QTest::newRow("Rückstrich") << "/a\\b" << "\"/a\\\\\\\\b\"";
-    QTest::newRow("Prozent ohne Quotes") << "/a%b" << "/a%%b";
-    QTest::newRow("Prozent in Quotes") << "/a b%" << "\"/a b%%\"";
-    QTest::newRow("Umlaut") << "/ä" << "/ä";
+    QTest::newRow("schlicht") << "/home/a/VARELTO/README.TXT"
+                              << "/home/a/VARELTO/README.TXT";
+    QTest::newRow("Leerzeichen") << "/home/a/Mein Ziel/x"
+                                 << "\"/home/a/Mein Ziel/x\"";
+    QTest::newRow("Anführung") << "/a\"b"
+                               << "\"/a\\\\\"b\"";
+    QTest::newRow("Dollar und Backtick") << "/a$b`c"
+                                         << "\"/a\\\\$b\\\\`c\"";
+    QTest::newRow("Rückstrich") << "/a\\b"
+                                << "\"/a\\\\\\\\b\"";
+    QTest::newRow("Prozent ohne Quotes") << "/a%b"
+                                         << "/a%%b";
+    QTest::newRow("Prozent in Quotes") << "/a b%"
+                                       << "\"/a b%%\"";
+    QTest::newRow("Umlaut") << "/ä"
+                            << "/ä";
 }
 
 void TestInstallKern::execArgument()
@@ -110,12 +128,18 @@ void TestInstallKern::version_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("version"); // dot-joined, or empty
-    QTest::newRow("drei Teile") << "0.1.0" << "0.1.0";
-    QTest::newRow("zwei Teile") << "10.2" << "10.2";
-    QTest::newRow("leer") << "" << "";
-    QTest::newRow("Buchstabe") << "1.x" << "";
-    QTest::newRow("Endpunkt") << "1." << "";
-    QTest::newRow("riesig") << "12345678901.0" << "";
+    QTest::newRow("drei Teile") << "0.1.0"
+                                << "0.1.0";
+    QTest::newRow("zwei Teile") << "10.2"
+                                << "10.2";
+    QTest::newRow("leer") << ""
+                          << "";
+    QTest::newRow("Buchstabe") << "1.x"
+                               << "";
+    QTest::newRow("Endpunkt") << "1."
+                              << "";
+    QTest::newRow("riesig") << "12345678901.0"
+                            << "";
 }
 
 void TestInstallKern::version()

@@ -24,9 +24,12 @@ struct TZeile
 };
 // The table as the dist folder and the installation must show it.
 const TZeile Tabelle[] = {
-    {"varelto", false, true, 0755},       {"varelto-install", false, false, 0755},
-    {"libkelvorin.so.0", true, true, 0644}, {"DEMO.CDs", false, true, 0644},
-    {"README.TXT", false, false, 0644},   {"HANDBUCH.RTF", false, true, 0644},
+    {"varelto", false, true, 0755},
+    {"varelto-install", false, false, 0755},
+    {"libkelvorin.so.0", true, true, 0644},
+    {"DEMO.CDs", false, true, 0644},
+    {"README.TXT", false, false, 0644},
+    {"HANDBUCH.RTF", false, true, 0644},
     {"varelto-cli", false, true, 0755},
 };
 
@@ -158,8 +161,8 @@ void TestInstallProzess::distInhalt()
     unrtf.start("unrtf", {"--text", dir.path() + "/HANDBUCH.RTF"});
     QVERIFY(unrtf.waitForFinished(30000));
     const QString text = QString::fromLatin1(unrtf.readAllStandardOutput());
-    for (const char *kopf : {"Varelto: Handbuch", "Installation", "Das Hauptfenster", "Das Menü Datei",
-                             "Das Menü CDs", "Das Menü Titel", "Die Kommandozeile", "Dateien"})
+    for (const char *kopf : {"Varelto: Handbuch", "Installation", "Das Hauptfenster", "Das Menü Datei", "Das Menü CDs",
+             "Das Menü Titel", "Die Kommandozeile", "Dateien"})
         QVERIFY2(text.contains("\n" + QString::fromUtf8(kopf) + "\n"), kopf);
 }
 
@@ -171,8 +174,9 @@ void TestInstallProzess::vollstaendigeInstallation()
     const TLauf lauf = h.Starte(Installer(), {"--ziel", "C:\\VARELTO"});
     QCOMPARE(lauf.Code, 0);
     QCOMPARE(lauf.Aus, Erfolg);
-    QCOMPARE(lauf.Fehler, QStringLiteral("Programm-Manager einrichten: Soll das Programm im Programm-Manager "
-                                         "eingerichtet werden? Ja\n"));
+    QCOMPARE(lauf.Fehler,
+        QStringLiteral("Programm-Manager einrichten: Soll das Programm im Programm-Manager "
+                       "eingerichtet werden? Ja\n"));
 
     const QString ziel = h.Home() + "/VARELTO";
     for (const TZeile &z : Tabelle) {
@@ -202,18 +206,17 @@ void TestInstallProzess::vollstaendigeInstallation()
     varelto.waitForFinished();
 
     for (const QString &datei : {h.DatenHome() + "/applications/varelto-varelto.desktop",
-                                 h.DatenHome() + "/applications/varelto-readme.desktop",
-                                 h.DatenHome() + "/applications/varelto-handbuch.desktop",
-                                 h.DatenHome() + "/desktop-directories/varelto-kelvorin.directory"}) {
+             h.DatenHome() + "/applications/varelto-readme.desktop",
+             h.DatenHome() + "/applications/varelto-handbuch.desktop",
+             h.DatenHome() + "/desktop-directories/varelto-kelvorin.directory"}) {
         int code = -1;
         const QString aus = Lauf("desktop-file-validate", {datei}, &code);
         QVERIFY2(code == 0 && !aus.contains("error"), qPrintable(datei + ": " + aus));
     }
     const QByteArray menue = Inhalt(h.KonfigHome() + "/menus/applications-merged/varelto-kelvorin.menu");
     for (const char *teil : {"<Name>Kelvorin</Name>", "<Directory>varelto-kelvorin.directory</Directory>",
-                             "<Filename>varelto-varelto.desktop</Filename>",
-                             "<Filename>varelto-readme.desktop</Filename>",
-                             "<Filename>varelto-handbuch.desktop</Filename>"})
+             "<Filename>varelto-varelto.desktop</Filename>", "<Filename>varelto-readme.desktop</Filename>",
+             "<Filename>varelto-handbuch.desktop</Filename>"})
         QVERIFY2(menue.contains(teil), teil);
     QVERIFY(Inhalt(h.DatenHome() + "/applications/varelto-varelto.desktop")
                 .contains("\nName=Varelto\nExec=" + QFile::encodeName(ziel + "/varelto") + "\n"));
@@ -254,13 +257,20 @@ void TestInstallProzess::ziele_data()
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("unterHome"); // empty: the absolute path below the temporary folder
 
-    QTest::newRow("leer") << "" << "VARELTO";
-    QTest::newRow("Vorgabe") << "C:\\VARELTO" << "VARELTO";
-    QTest::newRow("ohne Laufwerk") << "PROG" << "PROG";
-    QTest::newRow("Laufwerk ohne Wurzel") << "C:PROG" << "PROG";
-    QTest::newRow("tief, Endtrenner") << "D:\\A\\B\\C\\" << "A/B/C";
-    QTest::newRow("gemischte Trenner") << "a//b/.\\c/" << "a/b/c";
-    QTest::newRow("Tilde") << "~/Musik/Varelto" << "Musik/Varelto";
+    QTest::newRow("leer") << ""
+                          << "VARELTO";
+    QTest::newRow("Vorgabe") << "C:\\VARELTO"
+                             << "VARELTO";
+    QTest::newRow("ohne Laufwerk") << "PROG"
+                                   << "PROG";
+    QTest::newRow("Laufwerk ohne Wurzel") << "C:PROG"
+                                          << "PROG";
+    QTest::newRow("tief, Endtrenner") << "D:\\A\\B\\C\\"
+                                      << "A/B/C";
+    QTest::newRow("gemischte Trenner") << "a//b/.\\c/"
+                                       << "a/b/c";
+    QTest::newRow("Tilde") << "~/Musik/Varelto"
+                           << "Musik/Varelto";
     QTest::newRow("absolut") << "" << QString();
 }
 
@@ -287,18 +297,30 @@ void TestInstallProzess::ablehnungen_data()
     QTest::addColumn<QString>("home"); // "-": the test's HOME
     QTest::addColumn<QString>("meldung");
 
-    QTest::newRow("zurück über HOME") << "C:\\VARELTO\\..\\..\\weg" << "-" << Ungueltig;
-    QTest::newRow("Tilde zurück") << "~/../weg" << "-" << Ungueltig;
-    QTest::newRow("absolut zurück") << "/tmp/../weg" << "-" << Ungueltig;
-    QTest::newRow("Zeilenumbruch") << "C:\\VAR\nELTO" << "-" << Ungueltig;
-    QTest::newRow("Tabulator") << "VAR\tELTO" << "-" << Ungueltig;
-    QTest::newRow("HOME selbst") << "~" << "-" << Ungueltig;
-    QTest::newRow("nur Laufwerk") << "C:\\" << "-" << Ungueltig;
-    QTest::newRow("Wurzel") << "/" << "-" << Ungueltig;
-    QTest::newRow("leeres HOME") << "C:\\VARELTO" << "" << Ungueltig;
-    QTest::newRow("relatives HOME") << "C:\\VARELTO" << "home" << Ungueltig;
-    QTest::newRow("fremder Ordner") << "~/Dokumente" << "-" << AndereDateien;
-    QTest::newRow("fremder Ordner, Link varelto") << "~/Links" << "-" << AndereDateien;
+    QTest::newRow("zurück über HOME") << "C:\\VARELTO\\..\\..\\weg"
+                                      << "-" << Ungueltig;
+    QTest::newRow("Tilde zurück") << "~/../weg"
+                                  << "-" << Ungueltig;
+    QTest::newRow("absolut zurück") << "/tmp/../weg"
+                                    << "-" << Ungueltig;
+    QTest::newRow("Zeilenumbruch") << "C:\\VAR\nELTO"
+                                   << "-" << Ungueltig;
+    QTest::newRow("Tabulator") << "VAR\tELTO"
+                               << "-" << Ungueltig;
+    QTest::newRow("HOME selbst") << "~"
+                                 << "-" << Ungueltig;
+    QTest::newRow("nur Laufwerk") << "C:\\"
+                                  << "-" << Ungueltig;
+    QTest::newRow("Wurzel") << "/"
+                            << "-" << Ungueltig;
+    QTest::newRow("leeres HOME") << "C:\\VARELTO"
+                                 << "" << Ungueltig;
+    QTest::newRow("relatives HOME") << "C:\\VARELTO"
+                                    << "home" << Ungueltig;
+    QTest::newRow("fremder Ordner") << "~/Dokumente"
+                                    << "-" << AndereDateien;
+    QTest::newRow("fremder Ordner, Link varelto") << "~/Links"
+                                                  << "-" << AndereDateien;
 }
 
 void TestInstallProzess::ablehnungen()
@@ -325,8 +347,8 @@ void TestInstallProzess::ablehnungen()
 void TestInstallProzess::fehlschlaege_data()
 {
     QTest::addColumn<QString>("fall");
-    for (const char *fall : {"Quelle fehlt", "SZDD gekürzt", "Ziel unter Datei", "Dateigrößengrenze",
-                             "Ordner statt Datei"})
+    for (const char *fall :
+        {"Quelle fehlt", "SZDD gekürzt", "Ziel unter Datei", "Dateigrößengrenze", "Ordner statt Datei"})
         QTest::newRow(fall) << QString::fromUtf8(fall);
 }
 
@@ -411,17 +433,19 @@ void TestInstallProzess::ohneRechte()
         if (root)
             QVERIFY(chown(QFile::encodeName(ordner).constData(), 65534, 65534) == 0);
     }
-    QFile::setPermissions(h.Wurzel(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(h.Wurzel(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther);
     const auto nurLesen = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(h.Home() + "/fest", nurLesen);
     QFile::setPermissions(h.Home() + "/.local", nurLesen);
     const QStringList vorher = Baum(h.Wurzel());
 
     const QStringList argumente{"--ziel", eingabe};
-    const TLauf lauf = root ? h.Starte("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                                              Installer(quelle)} + argumente)
-                            : h.Starte(Installer(quelle), argumente);
+    const TLauf lauf = root
+        ? h.Starte(
+            "setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", Installer(quelle)} + argumente)
+        : h.Starte(Installer(quelle), argumente);
     QCOMPARE(lauf.Code, 1);
     QCOMPARE(lauf.Fehler, KopierFehler + "\n");
     QCOMPARE(Baum(h.Wurzel()), vorher);
@@ -470,8 +494,7 @@ void TestInstallProzess::bibliothek()
     TInstallHome h;
     Schreibe(h.System() + "/libkelvorin.so.0", vorhanden);
     QCOMPARE(h.Starte(Installer(), {"--ziel", "C:\\VARELTO", "--ohne-gruppe"}).Code, 0);
-    QCOMPARE(Inhalt(h.System() + "/libkelvorin.so.0"),
-             bleibt ? vorhanden : Expandiert(Dist + "/libkelvorin.so.0"));
+    QCOMPARE(Inhalt(h.System() + "/libkelvorin.so.0"), bleibt ? vorhanden : Expandiert(Dist + "/libkelvorin.so.0"));
     QCOMPARE(Baum(h.System()).size(), 1);
 }
 
