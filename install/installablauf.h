@@ -1,0 +1,48 @@
+#pragma once
+// The installation from the target text to the last message, shared by the
+// dialog and the batch mode.
+
+#include <QString>
+#include <vector>
+
+#include "tdateieintrag.h"
+
+class QWidget;
+
+// What the run shows besides its messages; the batch mode shows nothing.
+class TInstallAnzeige
+{
+public:
+    virtual ~TInstallAnzeige() = default;
+    // Owner of the installation's messages.
+    virtual QWidget *Hauptfenster() { return nullptr; }
+    // Owner of the menu group's messages.
+    virtual QWidget *Fortschrittsfenster() { return nullptr; }
+    // The copying starts: the progress window with the mapped target.
+    virtual void Beginne(const QString &) {}
+    // Line 103: the destination of the row being copied.
+    virtual void ZeigeDatei(const QString &) {}
+    // The main window does not answer while the files are copied.
+    virtual void Sperre(bool) {}
+    virtual void GruppeEingerichtet() {}
+};
+
+struct TInstallUmgebung
+{
+    std::string Quelle; // the installer's own folder
+    std::string Home;
+    std::vector<TDateiEintrag> Liste = Dateiliste();
+};
+
+enum class TInstallErgebnis
+{
+    Installiert,
+    GruppeFehlgeschlagen, // installed, the menu group failed
+    Abgelehnt,            // the target was refused; nothing made
+    Abgebrochen,          // a row failed; nothing left behind
+};
+
+TInstallErgebnis Installieren(const QString &Eingabe, const TInstallUmgebung &Umgebung, TInstallAnzeige &Anzeige);
+
+// The installer's folder and $HOME of this process.
+TInstallUmgebung ProzessUmgebung();
