@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "ansitext.h"
 #include "befehlsids.h"
 #include "dialogtreiber.h"
@@ -43,6 +45,13 @@ QString Pdfinfo(const QString &Datei, const QString &Feld)
     const auto m = QRegularExpression("^" + Feld + ": +(.*)$", QRegularExpression::MultilineOption)
                        .match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+mode_t Umask()
+{
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
 }
 
 void Ok(TDialog &D)
@@ -234,8 +243,10 @@ void TestDrucken::pdfDatei()
     QCOMPARE(Pdfinfo(ziel, "Title"), QStringLiteral("CD Liste"));
     QCOMPARE(Pdfinfo(ziel, "Pages"), QStringLiteral("3"));
     QVERIFY(m_meldungen.Aufrufe.empty());
-    // Nothing but the file is left in the folder.
+    // Nothing but the file is left in the folder, and it is readable as any new file.
     QCOMPARE(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden).filter("liste"), QStringList{"liste.pdf"});
+    QVERIFY(QFileInfo(ziel).permissions() & QFileDevice::ReadOwner);
+    QCOMPARE(bool(QFileInfo(ziel).permissions() & QFileDevice::ReadOther), !(Umask() & 04));
     QVERIFY(f.isEnabled());
     QVERIFY(!Abbruchdialog());
 }
