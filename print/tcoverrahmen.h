@@ -47,6 +47,8 @@ public:
     void FolgeSeite();
 
     int Nummer() const { return m_n; }
+    // CDs and vinyl keep room for two lines per title; cassettes only for what it takes.
+    bool ImmerZweiZeilen() const { return m_gruppe != TCoverGruppe::Kassetten; }
     double Unterkante() const;
     // True when a title that needs room down to Bis no longer fits frame n.
     bool Voll(double Bis) const { return Bis >= Unterkante() - m_abstand; }
