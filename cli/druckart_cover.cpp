@@ -1,0 +1,25 @@
+// drucken cover: the cover insert of the medium --cd INDEX.
+
+#include "covertexte.h"
+#include "druckbefehl.h"
+#include "tcd.h"
+#include "tcdsammlung.h"
+#include "tcoverdruck.h"
+#include "tcoverrahmen.h"
+
+int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
+{
+    if (!Auftrag.CD)
+        return Fehler(CoverKeineCDText);
+    const auto index = LeseIndex(*Auftrag.CD);
+    if (!index)
+        return ExitAufruf;
+    if (*index >= Auftrag.Sammlung.Count())
+        return Fehler("Die Sammlung hat keine CD mit dem Index " + std::to_string(*index) + ".");
+    const TCD &cd = *Auftrag.Sammlung.At(*index);
+    // Refused before anything is printed, as the menu command does.
+    if (!CoverFormat(cd.GetTyp()))
+        return Fehler(CoverKeinCoverText);
+    Printout = std::make_unique<TCoverDruck>("Cover", cd, Auftrag.Rueckfrage);
+    return ExitOk;
+}
