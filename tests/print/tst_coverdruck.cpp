@@ -113,6 +113,7 @@ private slots:
     void OhneCover_data();
     void OhneCover();
     void Kopien();
+    void LangerTitel();
 };
 
 // ZollX and ZollY just above 300: the frame is 1425 x 1406, the second directly below.
@@ -445,6 +446,19 @@ void TstCoverDruck::Kopien()
         for (const TEreignis &e : l.Seite(s, TArt::Text))
             (s <= seiten / 2 ? erste : zweite).push_back(e.Text);
     QCOMPARE(erste, zweite);
+    PruefeSchriftenAus(l.DC);
+}
+
+// A foreign title of 255 wide letters: the fitting ends at some height and the cover is printed.
+void TstCoverDruck::LangerTitel()
+{
+    TLauf l(2398, 3201, 203, 271);
+    TCD cd(4, 1, std::string(255, 'W'), std::string(255, 'M'), 90, 0, 0, 0, "", 0, false, "");
+    QVERIFY(l.Drucke(cd));
+    const TEreignis *titel = l.Text("WWW");
+    QVERIFY(titel);
+    QVERIFY(titel->Form.Height >= 1);
+    QCOMPARE(l.DC.Seiten(), 1);
     PruefeSchriftenAus(l.DC);
 }
 
