@@ -2,31 +2,13 @@
 // poppler's tools.
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cliprozess.h"
+
 namespace {
-struct TLauf
-{
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
-
-TLauf Starte(const QString &Programm, const QStringList &Argumente)
-{
-    QProcess p;
-    p.start(Programm, Argumente);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-TLauf Cli(const QStringList &Argumente)
-{
-    return Starte(QStringLiteral(VARELTO_CLI), Argumente);
-}
 
 // A rule of the SVG that pdftocairo writes, in millimetres of the paper.
 struct TStrecke
@@ -56,17 +38,6 @@ QList<TStrecke> Strecken(const QString &Pdf)
     return r;
 }
 
-// The box of the first word in points: xMin, yMin, xMax.
-QList<double> Wortbox(const QString &Pdf, const QString &Wort)
-{
-    const TLauf l = Starte("pdftotext", {"-bbox", Pdf, "-"});
-    const QRegularExpression re(QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>)re")
-                                + QRegularExpression::escape(Wort) + "<");
-    const auto m = re.match(l.Aus);
-    if (!m.hasMatch())
-        return {-1, -1, -1};
-    return {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()};
-}
 } // namespace
 
 class TstCliCover : public QObject
@@ -147,20 +118,20 @@ void TstCliCover::Texte()
     const QString pdf = m_ordner.filePath("texte.pdf");
     QCOMPARE(Cli({"drucken", "cover", m_datei, pdf, "--cd", Index("Abendlieder")}).Code, 0);
     const double rand = 10, zoll = 72;
-    const QList<double> titel = Wortbox(pdf, "Abendlieder");
-    QVERIFY2(qAbs((titel[0] + titel[2]) / 2 - (rand + 4.75 * zoll / 2)) <= 2, qPrintable(QString::number(titel[0])));
-    QVERIFY(qAbs(titel[1] - (rand + 1.5 * zoll)) <= 2);
-    const QList<double> quelle = Wortbox(pdf, "Quelle:");
-    QVERIFY(qAbs(quelle[0] - (rand + 0.25 * zoll)) <= 1);
-    QVERIFY(quelle[1] < rand + 4.6875 * zoll && quelle[1] > rand + 4 * zoll);
-    QVERIFY(Wortbox(pdf, "Gesamtzeit:")[1] < quelle[1]);
-    const QList<double> erstes = Wortbox(pdf, "Erstes");
-    QVERIFY(erstes[0] > 0);
-    const QList<double> nummer = Wortbox(pdf, "1.");
+    const QRectF titel = Wortbox(pdf, "Abendlieder");
+    QVERIFY2(qAbs(titel.center().x() - (rand + 4.75 * zoll / 2)) <= 2, qPrintable(QString::number(titel.left())));
+    QVERIFY(qAbs(titel.top() - (rand + 1.5 * zoll)) <= 2);
+    const QRectF quelle = Wortbox(pdf, "Quelle:");
+    QVERIFY(qAbs(quelle.left() - (rand + 0.25 * zoll)) <= 1);
+    QVERIFY(quelle.top() < rand + 4.6875 * zoll && quelle.top() > rand + 4 * zoll);
+    QVERIFY(Wortbox(pdf, "Gesamtzeit:").top() < quelle.top());
+    const QRectF erstes = Wortbox(pdf, "Erstes");
+    QVERIFY(erstes.left() > 0);
+    const QRectF nummer = Wortbox(pdf, "1.");
     // " 1.": the number stands one blank in from 0.06 in.
-    QVERIFY2(nummer[0] > rand + 0.06 * zoll && nummer[0] < rand + 0.06 * zoll + 6, qPrintable(QString::number(nummer[0])));
-    QVERIFY(qAbs(nummer[1] - (rand + (4.6875 + 0.5) * zoll)) <= 2);
-    QVERIFY(Wortbox(pdf, "Drittes")[1] > erstes[1]);
+    QVERIFY2(nummer.left() > rand + 0.06 * zoll && nummer.left() < rand + 0.06 * zoll + 6, qPrintable(QString::number(nummer.left())));
+    QVERIFY(qAbs(nummer.top() - (rand + (4.6875 + 0.5) * zoll)) <= 2);
+    QVERIFY(Wortbox(pdf, "Drittes").top() > erstes.top());
 }
 
 // An LP on A4: without --trotzdem the question goes to stderr and no file is

@@ -3,14 +3,13 @@
 // questions, and the PDF it writes.
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "befehlsids.h"
 #include "dialogtreiber.h"
+#include "pdfinfo.h"
 #include "tcd.h"
 #include "tdateidialogattrappe.h"
 #include "tdrucker.h"
@@ -21,16 +20,6 @@
 namespace {
 
 const QString Caption = QStringLiteral("CD-Cover drucken");
-
-QString Pdfinfo(const QString &Datei, const QString &Feld)
-{
-    QProcess p;
-    p.start("pdfinfo", {Datei});
-    p.waitForFinished(30000);
-    const auto m = QRegularExpression("^" + Feld + ": +(.*)$", QRegularExpression::MultilineOption)
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1) : QString();
-}
 
 void Ok(TDialog &D)
 {
