@@ -372,11 +372,15 @@ void TstCoverDruck::FolgeSeite()
 void TstCoverDruck::Fragen_data()
 {
     QTest::addColumn<int>("Typ");
+    QTest::addColumn<int>("Hoehe"); // of the device, in units at 271 mm = 3201
     QTest::addColumn<bool>("Antwort");
-    QTest::addColumn<int>("Fragen");
-    QTest::newRow("LP Ja") << 10 << true << 2;
-    QTest::newRow("LP Nein") << 10 << false << 1;
-    QTest::newRow("Single Ja") << 9 << true << 1; // 6.75 in: narrow enough, too long
+    QTest::addColumn<QList<QByteArray>>("Gefragt");
+    const QByteArray schmal(CoverZuSchmalText), kurz(CoverZuKurzText);
+    QTest::newRow("LP Ja") << 10 << 3201 << true << QList<QByteArray>{schmal, kurz};
+    QTest::newRow("LP Nein") << 10 << 3201 << false << QList<QByteArray>{schmal};
+    // 6.75 in: narrow enough for the paper, but too long for a short one.
+    QTest::newRow("Single Ja") << 9 << 1800 << true << QList<QByteArray>{kurz};
+    QTest::newRow("Single Nein") << 9 << 1800 << false << QList<QByteArray>{kurz};
 }
 
 // Paper narrower, then shorter than the cover: Ja draws the cover cut at the
@@ -384,18 +388,14 @@ void TstCoverDruck::Fragen_data()
 void TstCoverDruck::Fragen()
 {
     QFETCH(int, Typ);
+    QFETCH(int, Hoehe);
     QFETCH(bool, Antwort);
-    QFETCH(int, Fragen);
-    TLauf l(Typ == 9 ? 2400 : 2398, Typ == 9 ? 1800 : 3201, Typ == 9 ? 203 : 203, Typ == 9 ? 152 : 271,
-            Antwort);
-    const bool gut = l.Drucke(*Medium(Typ, 2));
-    QCOMPARE(gut, Antwort);
-    const auto &gefragt = l.Frage.Gefragt();
-    QCOMPARE(int(gefragt.size()), Fragen);
-    if (Typ == 10)
-        QCOMPARE(gefragt.front(), std::string(CoverZuSchmalText));
-    if (Fragen == 2 || Typ == 9)
-        QCOMPARE(gefragt.back(), std::string(CoverZuKurzText));
+    TLauf l(2398, Hoehe, 203, int(271.0 * Hoehe / 3201), Antwort);
+    QCOMPARE(l.Drucke(*Medium(Typ, 2)), Antwort);
+    QList<QByteArray> gefragt;
+    for (const std::string &f : l.Frage.Gefragt())
+        gefragt << QByteArray::fromStdString(f);
+    QTEST(gefragt, "Gefragt");
     QVERIFY(l.Frage.Hinweise().empty());
     QCOMPARE(l.Lauf.Verworfen, !Antwort);
     QCOMPARE(l.Lauf.Fehler, std::int16_t(0));
@@ -404,6 +404,7 @@ void TstCoverDruck::Fragen()
         QVERIFY(l.DC.Texte().empty());
         return;
     }
+    // The whole cover is drawn, cut off by the paper's edge.
     const int w = int((Typ == 10 ? 12.0 : 6.75) * l.ZollX);
     QVERIFY(l.HatLinie(0, 0, w, 0));
     QCOMPARE(l.DC.Seiten(), 1);
