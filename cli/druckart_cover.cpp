@@ -12,10 +12,8 @@ int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Prin
     if (!Auftrag.CD)
         return Fehler(CoverKeineCDText);
     const auto index = LeseIndex(*Auftrag.CD);
-    if (!index)
-        return ExitAufruf;
-    if (*index >= Auftrag.Sammlung.Count())
-        return Fehler("Die Sammlung hat keine CD mit dem Index " + std::to_string(*index) + ".");
+    if (!index || *index >= Auftrag.Sammlung.Count())
+        return Fehler("Die Sammlung hat keine CD mit dem Index " + *Auftrag.CD + ".");
     const TCD &cd = *Auftrag.Sammlung.At(*index);
     // Refused before anything is printed, as the menu command does.
     if (!CoverFormat(cd.GetTyp()))

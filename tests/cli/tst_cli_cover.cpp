@@ -164,7 +164,7 @@ void TstCliCover::Verweigert_data()
     QTest::newRow("ohne --cd") << QStringList{} << 1
                                << "Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!\n";
     QTest::newRow("Index zu gross") << QStringList{"--cd", "3"} << 1 << "Die Sammlung hat keine CD mit dem Index 3.\n";
-    QTest::newRow("kein Index") << QStringList{"--cd", "x"} << 2 << "";
+    QTest::newRow("kein Index") << QStringList{"--cd", "x"} << 1 << "Die Sammlung hat keine CD mit dem Index x.\n";
 }
 
 void TstCliCover::Verweigert()
