@@ -32,7 +32,7 @@ const TDruckArt DruckArten[] = {
 
     {"titelliste", nullptr},
 
-    {"cover", nullptr},
+    {"cover", &DruckartCover},
 
     {"testseite", &DruckartTestseite},
 };

@@ -2,21 +2,9 @@
 // font for every block, into a PDF; against replaying the same output onto a
 // bare QPdfWriter with each font made once.
 
-#include <benchmark/benchmark.h>
-
-#include <QBuffer>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 
-#include <map>
-#include <tuple>
-
-#include "druckedokument.h"
-#include "geraet.h"
-#include "tprintout.h"
+#include "druckbench.h"
 #include "tschriftblock.h"
 #include "tseite.h"
 
@@ -60,79 +48,20 @@ public:
     }
 };
 
-void Schreiber(QPdfWriter &Pdf)
+std::unique_ptr<TPrintout> Synthese()
 {
-    Pdf.setResolution(1200);
-    Pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    return std::make_unique<TSyntheseDruck>();
 }
 
 void Lauf(benchmark::State &State)
 {
-    for (auto _ : State) {
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&puffer);
-        Schreiber(pdf);
-        TMalGeraet geraet(pdf);
-        TSyntheseDruck druck;
-        if (!DruckeDokument(druck, geraet))
-            State.SkipWithError("print failed");
-        benchmark::DoNotOptimize(puffer.size());
-    }
-}
-
-// What the run draws, recorded once with the PDF writer's measures.
-const std::vector<TAufzeichnungsGeraet::TEreignis> &Aufzeichnung()
-{
-    static const auto ereignisse = [] {
-        QBuffer puffer;
-        QPdfWriter pdf(&puffer);
-        Schreiber(pdf);
-        TAufzeichnungsGeraet geraet(pdf.width(), pdf.height(), pdf.widthMM(), pdf.heightMM());
-        TSyntheseDruck druck;
-        DruckeDokument(druck, geraet);
-        return geraet.Ereignisse();
-    }();
-    return ereignisse;
+    DruckLauf(State, &Synthese);
 }
 
 void Wiedergabe(benchmark::State &State)
 {
-    using A = TAufzeichnungsGeraet::TArt;
-    const auto &ereignisse = Aufzeichnung();
-    for (auto _ : State) {
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&puffer);
-        Schreiber(pdf);
-        QPainter maler(&pdf);
-        maler.setPen(QPen(Qt::black, 0));
-        std::map<std::tuple<int, bool, bool>, std::pair<QFont, int>> schriften;
-        bool erste = true;
-        for (const auto &e : ereignisse) {
-            if (e.Art == A::Seite) {
-                if (!erste)
-                    pdf.newPage();
-                erste = false;
-            } else if (e.Art == A::Linie) {
-                maler.drawLine(e.X, e.Y, e.X2, e.Y2);
-            } else if (e.Art == A::Text) {
-                const bool fest = FesteBreite(e.Form);
-                auto &s = schriften[{e.Form.Height, fest, e.Form.Italic != 0}];
-                if (s.second == 0) {
-                    s.first = QFont(fest ? "Monospace" : "Sans Serif");
-                    s.first.setPixelSize(std::max<int>(1, e.Form.Height));
-                    s.first.setItalic(e.Form.Italic != 0);
-                    s.first.setKerning(false);
-                    s.second = QFontMetrics(s.first, &pdf).ascent();
-                }
-                maler.setFont(s.first);
-                maler.drawText(e.X, e.Y + s.second, QString::fromLatin1(e.Text.c_str()));
-            }
-        }
-        maler.end();
-        benchmark::DoNotOptimize(puffer.size());
-    }
+    static const TAufzeichnung ereignisse = Aufzeichnen(&Synthese);
+    WiedergabeLauf(State, ereignisse);
 }
 
 BENCHMARK(Lauf)->Unit(benchmark::kMillisecond)->MinTime(2.0);

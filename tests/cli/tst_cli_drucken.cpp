@@ -2,41 +2,12 @@
 // back with poppler's tools.
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-struct TLauf
-{
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
+#include "cliprozess.h"
 
-TLauf Starte(const QString &Programm, const QStringList &Argumente)
-{
-    QProcess p;
-    p.start(Programm, Argumente);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-TLauf Cli(const QStringList &Argumente)
-{
-    return Starte(QStringLiteral(VARELTO_CLI), Argumente);
-}
-
-// The box of a word in points: x, y of its top left corner.
-QPointF Wortort(const QString &Pdf, const QString &Wort)
-{
-    const TLauf l = Starte("pdftotext", {"-bbox", Pdf, "-"});
-    const QRegularExpression re(QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>)re") + Wort + "<");
-    const auto m = re.match(l.Aus);
-    return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
-}
-} // namespace
 
 class TestCliDrucken : public QObject
 {

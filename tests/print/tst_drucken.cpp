@@ -19,6 +19,7 @@
 #include "ansitext.h"
 #include "befehlsids.h"
 #include "dialogtreiber.h"
+#include "pdfinfo.h"
 #include "probeprintout.h"
 #include "tabbruchdialog.h"
 #include "tdateidialogattrappe.h"
@@ -36,16 +37,6 @@ namespace {
 const TDruckerEintrag Laser{"Laser", "CUPS:", true, true, false};
 // Writes a PDF file but makes copies itself, as a printer would.
 const TDruckerEintrag Kopierer{"Kopierer", "FILE:", true, false, true};
-
-QString Pdfinfo(const QString &Datei, const QString &Feld)
-{
-    QProcess p;
-    p.start("pdfinfo", {Datei});
-    p.waitForFinished(30000);
-    const auto m = QRegularExpression("^" + Feld + ": +(.*)$", QRegularExpression::MultilineOption)
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1) : QString();
-}
 
 mode_t Umask()
 {

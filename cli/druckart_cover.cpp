@@ -1,0 +1,27 @@
+// drucken cover: the cover insert of the medium --cd INDEX.
+
+#include "covertexte.h"
+#include "druckbefehl.h"
+#include "tcd.h"
+#include "tcdsammlung.h"
+#include "tcoverdruck.h"
+#include "tcoverrahmen.h"
+#include "zeichensatz.h"
+
+int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
+{
+    if (!Auftrag.CD)
+        return Fehler(CoverKeineCDText);
+    const auto index = LeseIndex(*Auftrag.CD);
+    if (!index || *index >= Auftrag.Sammlung.Count()) {
+        // The index as typed, in the message's own character set.
+        const std::string gegeben = Utf8InAnsi(*Auftrag.CD).value_or("?");
+        return Fehler("Die Sammlung hat keine CD mit dem Index " + gegeben + ".");
+    }
+    const TCD &cd = *Auftrag.Sammlung.At(*index);
+    // Refused before anything is printed, as the menu command does.
+    if (!CoverFormat(cd.GetTyp()))
+        return Fehler(CoverKeinCoverText);
+    Printout = std::make_unique<TCoverDruck>("Cover", cd, Auftrag.Rueckfrage);
+    return ExitOk;
+}

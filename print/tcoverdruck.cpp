@@ -1,0 +1,205 @@
+#include "tcoverdruck.h"
+
+#include <cmath>
+
+#include "covertexte.h"
+#include "tcd.h"
+#include "trueckfrage.h"
+#include "tschriftblock.h"
+#include "tseite.h"
+
+namespace {
+
+// The refusal's message box style (MB_ICONEXCLAMATION).
+constexpr unsigned StilAusruf = 0x0030;
+
+KV_LOGFONT Form(std::int16_t Hoehe, std::uint8_t Italic, std::uint8_t PitchAndFamily)
+{
+    KV_LOGFONT f{};
+    f.Height = Hoehe;
+    f.Weight = 400;
+    f.Italic = Italic;
+    f.OutputPrecision = 4;
+    f.ClipPrecision = 1;
+    f.Quality = 1;
+    f.PitchAndFamily = PitchAndFamily;
+    return f;
+}
+
+void Linie(TGeraet &DC, double X1, double Y1, double X2, double Y2)
+{
+    DC.MoveTo(static_cast<int>(X1), static_cast<int>(Y1));
+    DC.LineTo(static_cast<int>(X2), static_cast<int>(Y2));
+}
+
+// A frame from Oben to Unten, drawn from its bottom right corner as the
+// continuation frames have always been.
+void Rahmen(TGeraet &DC, double W, double Oben, double Unten)
+{
+    DC.MoveTo(static_cast<int>(W), static_cast<int>(Oben));
+    DC.LineTo(static_cast<int>(W), static_cast<int>(Unten));
+    DC.LineTo(0, static_cast<int>(Unten));
+    DC.LineTo(0, static_cast<int>(Oben));
+}
+
+} // namespace
+
+TCoverDruck::TCoverDruck(const std::string &Titel, const TCD &CD, TRueckfrage &Rueckfrage)
+    : TPrintout(Titel), m_cd(CD), m_rueckfrage(Rueckfrage)
+{
+}
+
+void TCoverDruck::BeginPrinting()
+{
+    m_geprueft = false;
+    m_trotzdem = false;
+}
+
+void TCoverDruck::BeginDocument(std::int16_t, std::int16_t, std::uint16_t)
+{
+    m_naechsterTitel = 0;
+    m_listenHoehe = 1;
+    m_weitereSeiten = false;
+}
+
+bool TCoverDruck::HasNextPage(std::uint16_t)
+{
+    const bool weiter = m_weitereSeiten;
+    m_weitereSeiten = false;
+    return weiter;
+}
+
+bool TCoverDruck::PapierPasst(const TSeite &Seite, double W, double H)
+{
+    if (m_geprueft)
+        return m_trotzdem;
+    m_geprueft = true;
+    m_trotzdem = (W <= Seite.Breite() || m_rueckfrage.Frage(CoverZuSchmalText, CoverCaption))
+        && (H <= Seite.Hoehe() || m_rueckfrage.Frage(CoverZuKurzText, CoverCaption));
+    return m_trotzdem;
+}
+
+void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
+{
+    const TSeite seite(*DC());
+    TGeraet &dc = seite.DC();
+    const auto format = CoverFormat(m_cd.GetTyp());
+    if (!format) {
+        m_rueckfrage.Hinweis(CoverKeinCoverText, CoverCaption, StilAusruf);
+        Verwerfen();
+        return;
+    }
+    const TGruppenMasse &masse = GruppenMasse(format->Gruppe);
+    const double zx = seite.ZollX(), zy = seite.ZollY();
+    const double W = format->Breite * zx;
+    const double H = format->Hoehe * zy;
+    if (!PapierPasst(seite, W, H)) {
+        Verwerfen();
+        return;
+    }
+    TCoverRahmen rahmen(format->Gruppe, H, zy);
+    dc.SetTextColor(0);
+
+    if (Page > 1) {
+        // A continuation page: one frame at its top, the list in the font of page 1.
+        rahmen.FolgeSeite();
+        Linie(dc, 0, 0, W, 0);
+        Rahmen(dc, W, 0, rahmen.FolgeHoehe());
+        Titelliste(seite, rahmen, W, rahmen.FolgeAnfang(), std::nullopt, true);
+        return;
+    }
+
+    const double T = masse.T * zy, G = masse.G * zy;
+    const double L = masse.L > 0 ? std::trunc(masse.L * zy) : 32767.0;
+    {
+        const TSchriftBlock titel(seite,
+                                  seite.PassendeSchrift(Form(1000, 1, 0x22), m_cd.GetCDTitel(),
+                                                        m_cd.GetCDInterpret(), long(W - 0.25 * zx),
+                                                        long((L - G) / 2), 1),
+                                  TA_CENTER | TA_TOP);
+        const double mitte = std::round(W / 2);
+        titel.Text(mitte, T, m_cd.GetCDTitel());
+        titel.Text(mitte, T + titel.Zeilenhoehe() + G, m_cd.GetCDInterpret());
+        dc.MoveTo(0, 0);
+        dc.LineTo(int(W), 0);
+        dc.LineTo(int(W), int(H));
+        dc.LineTo(0, int(H));
+        dc.LineTo(0, 0);
+    }
+
+    const double g = zy / 16;
+    double I = 0;
+    {
+        std::int16_t hs = 1;
+        const TSchriftBlock klein(seite,
+                                  seite.PassendeSchrift(Form(1000, 1, 0x31), "q\xC4", std::string(),
+                                                        long(W - 0.25 * zx), long((0.25 - 1.0 / 16) * zy / 2),
+                                                        40, &hs));
+        m_listenHoehe = hs;
+        const int z2 = klein.Zeilenhoehe();
+        switch (format->Gruppe) {
+        case TCoverGruppe::Kassetten:
+            for (const double y : {0.5625 * zy, 1.0625 * zy, 2 * z2 + g + 1.13 * zy})
+                Linie(dc, 0, y, W, y);
+            I = 1.07 * zy;
+            break;
+        case TCoverGruppe::CDs:
+            Rahmen(dc, W, H, 2 * H);
+            I = H - (2 * z2 + 0.5625 * zy);
+            break;
+        case TCoverGruppe::Vinyl:
+            I = 0.5 * zy + 2 * z2 + 3.0 / 16 * zy;
+            break;
+        }
+        klein.Text(0.25 * zx, I, CoverInfoZeile1(m_cd));
+        klein.Text(0.25 * zx, I + z2 + g, CoverInfoZeile2(m_cd));
+    }
+
+    if (format->Gruppe == TCoverGruppe::Vinyl)
+        Titelliste(seite, rahmen, W, 0, I);
+    else
+        Titelliste(seite, rahmen, W, format->Gruppe == TCoverGruppe::CDs ? H + 0.5 * zy : 1.375 * zy);
+}
+
+void TCoverDruck::Titelliste(const TSeite &Seite, TCoverRahmen &Folge, double W, double Y,
+                             std::optional<double> RegelUnter, bool FolgeSeite)
+{
+    TGeraet &dc = Seite.DC();
+    const double zx = Seite.ZollX();
+    const TSchriftBlock liste(dc, dc.CreateFont(Form(m_listenHoehe, 0, 0x31)));
+    const double z3 = dc.GetTextExtent(CoverInfoZeile2(m_cd)).Hoehe;
+    const double t = z3 / 4;
+    if (RegelUnter) {
+        // Vinyl: a rule below the info lines, then the list.
+        const double g = Seite.ZollY() / 16;
+        Y = *RegelUnter + 2 * z3 + 2 * g;
+        Linie(dc, 0, Y, W, Y);
+        Y += g;
+    }
+    const bool gemischt = m_cd.GetGemischt();
+    const TLiedListe &titel = m_cd.GetTitelliste();
+    // A later page takes at least one title, so every page makes progress.
+    bool ersterAufSeite = FolgeSeite;
+    for (; m_naechsterTitel < titel.Count(); ++m_naechsterTitel) {
+        const TLied &lied = *titel.At(m_naechsterTitel);
+        const double bedarf = Folge.ImmerZweiZeilen() || gemischt ? 2 * z3 + 2 * t : z3 + t;
+        if (!ersterAufSeite && Folge.Voll(Y + bedarf)) {
+            // A frame that would reach below the paper starts the next page.
+            if (Folge.NaechsterUnten() > Seite.Hoehe()) {
+                m_weitereSeiten = true;
+                return;
+            }
+            Rahmen(dc, W, Folge.NaechsterOben(), Folge.NaechsterUnten());
+            Y = Folge.Weiter();
+        }
+        ersterAufSeite = false;
+        const std::vector<std::string> zeilen = CoverTitelZeilen(lied, gemischt);
+        const double x = (gemischt ? 0.125 : 0.06) * zx;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            if (i > 0)
+                Y += z3 + t;
+            liste.Text(x, Y, zeilen[i]);
+        }
+        Y += z3 + t;
+    }
+}
