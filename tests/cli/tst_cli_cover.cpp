@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "cliprozess.h"
+#include "pdftext.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct TStrecke
 QList<TStrecke> Strecken(const QString &Pdf)
 {
     const QString svg = Pdf + ".svg";
-    Starte("pdftocairo", {"-svg", Pdf, svg});
+    LaufeProgramm("pdftocairo", {"-svg", Pdf, svg});
     QFile f(svg);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -61,19 +61,19 @@ private:
 void TstCliCover::initTestCase()
 {
     m_datei = m_ordner.filePath("s.CDs");
-    QCOMPARE(Cli({"neu", m_datei}).Code, 0);
+    QCOMPARE(LaufeCli({"neu", m_datei}).Code, 0);
     const auto neu = [&](const QString &Art, const QString &Titel) {
-        const TLauf l = Cli({"cd-hinzufuegen", m_datei, "--art", Art, "--titel", Titel, "--interpret", "Chor",
+        const TLauf l = LaufeCli({"cd-hinzufuegen", m_datei, "--art", Art, "--titel", Titel, "--interpret", "Chor",
                              "--spieldauer", "0:01", "--quelle", "Radio"});
         return l.Code == 0 ? l.Aus.trimmed() : QString();
     };
     const QString cd = neu("1", "Abendlieder");
     QVERIFY(!cd.isEmpty());
     for (const char *t : {"Erstes", "Zweites", "Drittes"})
-        QCOMPARE(Cli({"titel-hinzufuegen", m_datei, cd, "--titel", t, "--dauer", "3:05"}).Code, 0);
+        QCOMPARE(LaufeCli({"titel-hinzufuegen", m_datei, cd, "--titel", t, "--dauer", "3:05"}).Code, 0);
     QVERIFY(!neu("10", "Langspiel").isEmpty());
     QVERIFY(!neu("5", "Minidisc").isEmpty());
-    const TLauf l = Cli({"liste", m_datei});
+    const TLauf l = LaufeCli({"liste", m_datei});
     m_liste = l.Aus.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(m_liste.size(), 3);
 }
@@ -91,10 +91,10 @@ QString TstCliCover::Index(const QString &Titel) const
 void TstCliCover::CDAufA4()
 {
     const QString pdf = m_ordner.filePath("cd.pdf");
-    const TLauf l = Cli({"drucken", "cover", m_datei, pdf, "--cd", Index("Abendlieder")});
+    const TLauf l = LaufeCli({"drucken", "cover", m_datei, pdf, "--cd", Index("Abendlieder")});
     QCOMPARE(l.Code, 0);
     QCOMPARE(l.Fehler, QString());
-    const TLauf info = Starte("pdfinfo", {pdf});
+    const TLauf info = LaufeProgramm("pdfinfo", {pdf});
     QVERIFY(info.Aus.contains(QRegularExpression("Title: +Cover\n")));
     QVERIFY(info.Aus.contains(QRegularExpression("Pages: +1\n")));
 
@@ -116,7 +116,7 @@ void TstCliCover::CDAufA4()
 void TstCliCover::Texte()
 {
     const QString pdf = m_ordner.filePath("texte.pdf");
-    QCOMPARE(Cli({"drucken", "cover", m_datei, pdf, "--cd", Index("Abendlieder")}).Code, 0);
+    QCOMPARE(LaufeCli({"drucken", "cover", m_datei, pdf, "--cd", Index("Abendlieder")}).Code, 0);
     const double rand = 10, zoll = 72;
     const QRectF titel = Wortbox(pdf, "Abendlieder");
     QVERIFY2(qAbs(titel.center().x() - (rand + 4.75 * zoll / 2)) <= 2, qPrintable(QString::number(titel.left())));
@@ -139,11 +139,11 @@ void TstCliCover::Texte()
 void TstCliCover::LPFragt()
 {
     const QString pdf = m_ordner.filePath("lp.pdf");
-    const TLauf nein = Cli({"drucken", "cover", m_datei, pdf, "--cd", Index("Langspiel")});
+    const TLauf nein = LaufeCli({"drucken", "cover", m_datei, pdf, "--cd", Index("Langspiel")});
     QCOMPARE(nein.Code, 1);
     QVERIFY2(nein.Fehler.contains("zu schmal, um ein vollständiges Cover zu drucken"), qPrintable(nein.Fehler));
     QVERIFY(!QFile::exists(pdf));
-    const TLauf ja = Cli({"drucken", "cover", m_datei, pdf, "--cd", Index("Langspiel"), "--trotzdem"});
+    const TLauf ja = LaufeCli({"drucken", "cover", m_datei, pdf, "--cd", Index("Langspiel"), "--trotzdem"});
     QCOMPARE(ja.Code, 0);
     QCOMPARE(ja.Fehler, QString());
     QVERIFY(QFile::exists(pdf));
@@ -175,7 +175,7 @@ void TstCliCover::Verweigert()
     for (QString &o : optionen)
         o = o == "MD" ? Index("Minidisc") : o;
     const QString pdf = m_ordner.filePath("nein.pdf");
-    const TLauf l = Cli(QStringList{"drucken", "cover", m_datei, pdf} + optionen);
+    const TLauf l = LaufeCli(QStringList{"drucken", "cover", m_datei, pdf} + optionen);
     QCOMPARE(l.Code, code);
     if (!meldung.isEmpty())
         QCOMPARE(l.Fehler, meldung);

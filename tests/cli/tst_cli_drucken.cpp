@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "cliprozess.h"
+#include "pdftext.h"
 
 
 class TestCliDrucken : public QObject
@@ -30,7 +30,7 @@ private:
 void TestCliDrucken::initTestCase()
 {
     m_datei = m_ordner.filePath("s.CDs");
-    QCOMPARE(Cli({"neu", m_datei}).Code, 0);
+    QCOMPARE(LaufeCli({"neu", m_datei}).Code, 0);
 }
 
 void TestCliDrucken::papier_data()
@@ -47,11 +47,11 @@ void TestCliDrucken::papier()
     QFETCH(QStringList, optionen);
     QFETCH(QString, groesse);
     const QString pdf = m_ordner.filePath("p.pdf");
-    const TLauf l = Cli(QStringList{"drucken", "testseite", m_datei, pdf} + optionen);
+    const TLauf l = LaufeCli(QStringList{"drucken", "testseite", m_datei, pdf} + optionen);
     QCOMPARE(l.Code, 0);
     QCOMPARE(l.Fehler, QString());
     QCOMPARE(l.Aus, QString());
-    const TLauf info = Starte("pdfinfo", {pdf});
+    const TLauf info = LaufeProgramm("pdfinfo", {pdf});
     QVERIFY2(info.Aus.contains("Page size:       " + groesse), qPrintable(info.Aus));
     QVERIFY(info.Aus.contains(QRegularExpression("Title: +Testseite\n")));
     QVERIFY(info.Aus.contains(QRegularExpression("Pages: +1\n")));
@@ -60,7 +60,7 @@ void TestCliDrucken::papier()
 void TestCliDrucken::zollGenau()
 {
     const QString pdf = m_ordner.filePath("z.pdf");
-    QCOMPARE(Cli({"drucken", "testseite", m_datei, pdf}).Code, 0);
+    QCOMPARE(LaufeCli({"drucken", "testseite", m_datei, pdf}).Code, 0);
     // A4 in PDF-Datei's layout: 9583 x 13699 units at 1200 dpi on 203 x 290 mm
     // behind margins of 10 pt; the word starts one inch in.
     const double x = 10 + int(9583 / (203 * 0.03937079)) * 72.0 / 1200;
@@ -87,7 +87,7 @@ void TestCliDrucken::falscheAufrufe()
     const QString pdf = m_ordner.filePath("OUT");
     for (QString &a : argumente)
         a = a == "IN" ? m_datei : a == "OUT" ? pdf : a;
-    QCOMPARE(Cli(argumente).Code, 2);
+    QCOMPARE(LaufeCli(argumente).Code, 2);
     QVERIFY(!QFile::exists(pdf));
 }
 
@@ -107,7 +107,7 @@ void TestCliDrucken::verweigert()
     QFETCH(QString, aus);
     QFETCH(QString, meldung);
     const QString pdf = m_ordner.filePath(aus);
-    const TLauf l = Cli({"drucken", "testseite", ein.isEmpty() ? m_datei : m_ordner.filePath(ein), pdf});
+    const TLauf l = LaufeCli({"drucken", "testseite", ein.isEmpty() ? m_datei : m_ordner.filePath(ein), pdf});
     QCOMPARE(l.Code, 1);
     QVERIFY(!l.Fehler.isEmpty());
     if (!meldung.isEmpty())

@@ -9,7 +9,7 @@
 
 #include "befehlsids.h"
 #include "dialogtreiber.h"
-#include "pdfinfo.h"
+#include "pdftext.h"
 #include "tcd.h"
 #include "tdateidialogattrappe.h"
 #include "tdrucker.h"

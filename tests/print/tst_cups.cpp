@@ -15,18 +15,16 @@
 #include "tdrucker.h"
 #include "tdruckerwahldialog.h"
 #include "thauptfenster.h"
+#include "pdftext.h"
 #include "tmeldungsattrappe.h"
 
 namespace {
 
 int Seiten(const QString &Pdf)
 {
-    QProcess p;
-    p.start("pdfinfo", {Pdf});
-    p.waitForFinished(30000);
-    const auto m = QRegularExpression("^Pages: +(\\d+)$", QRegularExpression::MultilineOption)
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    bool ok = false;
+    const int n = Pdfinfo(Pdf, "Pages").toInt(&ok);
+    return ok ? n : -1;
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 #include "ansitext.h"
 #include "befehlsids.h"
 #include "dialogtreiber.h"
-#include "pdfinfo.h"
+#include "pdftext.h"
 #include "probeprintout.h"
 #include "tabbruchdialog.h"
 #include "tdateidialogattrappe.h"

@@ -1,36 +1,27 @@
 #pragma once
-// Running varelto-cli and poppler's tools from a test.
+// What poppler's tools read from a PDF: pdfinfo's fields and the boxes of
+// pdftotext -bbox.
 
-#include <QProcess>
+#include <QPointF>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QStringList>
+#include <QString>
 
-struct TLauf
-{
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
+#include "cliprozess.h"
 
-inline TLauf Starte(const QString &Programm, const QStringList &Argumente)
+// One field of what pdfinfo reports ("Title", "Pages", ...); empty when missing.
+inline QString Pdfinfo(const QString &Datei, const QString &Feld)
 {
-    QProcess p;
-    p.start(Programm, Argumente);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-inline TLauf Cli(const QStringList &Argumente)
-{
-    return Starte(QStringLiteral(VARELTO_CLI), Argumente);
+    const auto m = QRegularExpression("^" + Feld + ": +(.*)$", QRegularExpression::MultilineOption)
+                       .match(LaufeProgramm("pdfinfo", {Datei}).Aus);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 // The box of the first such word of a PDF in points, from pdftotext -bbox;
 // an empty box at (-1, -1) when there is none.
 inline QRectF Wortbox(const QString &Pdf, const QString &Wort)
 {
-    const TLauf l = Starte("pdftotext", {"-bbox", Pdf, "-"});
+    const TLauf l = LaufeProgramm("pdftotext", {"-bbox", Pdf, "-"});
     const QRegularExpression re(
         QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)"[^>]*>)re")
         + QRegularExpression::escape(Wort) + "<");
