@@ -3,10 +3,8 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include "befehlsids.h"
