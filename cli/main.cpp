@@ -14,6 +14,7 @@ int BefehlCDHinzufuegen(const std::vector<std::string> &);
 int BefehlTitelHinzufuegen(const std::vector<std::string> &);
 int BefehlSuchen(const std::vector<std::string> &);
 int BefehlExport(const std::vector<std::string> &);
+int BefehlDrucken(const std::vector<std::string> &);
 
 const std::vector<TCliBefehl> &CliBefehle()
 {
@@ -35,6 +36,10 @@ const std::vector<TCliBefehl> &CliBefehle()
          BefehlSuchen},
         {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]",
          BefehlExport},
+        {"drucken",
+         "drucken liste|titelliste|cover|testseite EIN.CDs AUS.pdf [--layout N] [--cd INDEX] [--mit-cd-kommentar] "
+         "[--ohne-titel-kommentar] [--papier A4|A3|Letter] [--trotzdem]",
+         BefehlDrucken},
     };
     return befehle;
 }

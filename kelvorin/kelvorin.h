@@ -1,5 +1,6 @@
 /*
- * Kelvorin: dBase III Plus and delimited text files behind one write channel.
+ * Kelvorin: dBase III Plus and delimited text files behind one write channel,
+ * and the font fitting that every printout uses.
  *
  * C interface of libkelvorin.so; compiles as C99 and as C++.
  * Texts are NUL-terminated Windows-1252 bytes. A "short text" is used up to
@@ -134,6 +135,54 @@ KELVORIN_API int16_t ASC_CLOSEFILE(TDatei *F);
 /* Reads a file written with the current settings into a value file of
    db_Char items numbered by column modulo ACounter (texts up to 254). */
 KELVORIN_API int16_t ASC_READDATEIINHALT(TDatei *TmpF, const char *AFileName, uint16_t ACounter);
+
+
+/* --- Font fitting -------------------------------------------------------- */
+
+/* A font handle of the caller's device; 0 is no font. */
+typedef uint32_t KV_HFONT;
+
+/* The logical description of a font, as CreateFont takes it. */
+typedef struct KV_LOGFONT {
+    int16_t Height;
+    int16_t Width;
+    int16_t Escapement;
+    int16_t Orientation;
+    int16_t Weight;
+    uint8_t Italic;
+    uint8_t Underline;
+    uint8_t StrikeOut;
+    uint8_t CharSet;
+    uint8_t OutputPrecision;
+    uint8_t ClipPrecision;
+    uint8_t Quality;
+    uint8_t PitchAndFamily;
+} KV_LOGFONT;
+
+/* The caller's device context: its own pointer and the four calls the
+   fitting needs. GetTextExtent measures Length bytes of Text in the selected
+   font; widths and heights are 32-bit. */
+typedef struct KV_DC {
+    void *Context;
+    KV_HFONT (*CreateFont)(void *Context, const KV_LOGFONT *Font);
+    KV_HFONT (*SelectObject)(void *Context, KV_HFONT Font);
+    void (*DeleteObject)(void *Context, KV_HFONT Font);
+    void (*GetTextExtent)(void *Context, const char *Text, int32_t Length, int32_t *Width,
+                          int32_t *Height);
+} KV_DC;
+
+/* Shrinks the font from Height on until Text1 (and Text2 when it is not
+   empty), their width times Faktor, fit HR and their height fits VR, and
+   creates that font for the caller, who deletes it. DC keeps the font it had.
+   Heights below 1 count as 1 and the fitting ends at 1; a missing text is
+   empty; only the first 32767 characters of a text are measured.
+   *NewHeight (when given) receives the final height. */
+KELVORIN_API KV_HFONT SELECTTHERIGHTFONT(KV_DC *DC, int16_t Height, int16_t Width, int16_t Escapement,
+                                         int16_t Orientation, int16_t Weight, uint8_t Italic,
+                                         uint8_t Underline, uint8_t StrikeOut, uint8_t CharSet,
+                                         uint8_t OutputPrecision, uint8_t ClipPrecision, uint8_t Quality,
+                                         uint8_t PitchAndFamily, const char *Text1, const char *Text2,
+                                         uint16_t HR, uint16_t VR, int32_t Faktor, int16_t *NewHeight);
 
 #ifdef __cplusplus
 }

@@ -5,11 +5,13 @@
 #include "kelvorintest.h"
 
 extern "C" int KelvorinAusC(const char *pfad);
+extern "C" int SchriftAusC(void);
 
 namespace {
 
 // The program binds the library by these numbers.
 const QMap<int, QString> Ordinale{
+    {1, "SELECTTHERIGHTFONT"},
     {2, "DB_ADDFELDNAME"},   {3, "DB_RELEASEFELDNAMEN"}, {4, "DB_ADDDATENSATZ"},
     {5, "DB_CREATEFILE"},    {6, "DB_CREATEHEADER"},     {7, "DB_SATZANFANG"},
     {8, "DB_WRITEDATA"},     {9, "DB_CLOSEFILE"},        {10, "DB_READFELDNAMEN"},
@@ -63,6 +65,8 @@ void TestSchnittstelle::ausC99()
     const QString pfad = ordner.filePath("c.dbf");
     QCOMPARE(KelvorinAusC(QFile::encodeName(pfad).constData()), 0);
     QCOMPARE(Inhalt(pfad).mid(65), QByteArray("   7\x1A"));
+    // Ten blanks of a font 10 wide per blank fit 50 units at height 5.
+    QCOMPARE(SchriftAusC(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestSchnittstelle)

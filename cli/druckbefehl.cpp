@@ -1,0 +1,146 @@
+// drucken: a printout into a PDF file, laid out as the printer "PDF-Datei"
+// of the program lays it out, through the same page loop.
+
+#include "druckbefehl.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "druckedokument.h"
+#include "drucktexte.h"
+#include "geraet.h"
+#include "targumente.h"
+#include "zeichensatz.h"
+
+namespace {
+
+struct TDruckArt
+{
+    const char *Name;
+    TDruckArtMacher Macher;  // null while the kind does not exist yet
+};
+
+// One line per kind; keep a line between them.
+const TDruckArt DruckArten[] = {
+    {"liste", nullptr},
+
+    {"titelliste", nullptr},
+
+    {"cover", nullptr},
+
+    {"testseite", &DruckartTestseite},
+};
+
+const TDruckArt *Art(const std::string &Name)
+{
+    for (const TDruckArt &a : DruckArten)
+        if (Name == a.Name)
+            return &a;
+    return nullptr;
+}
+
+class TCliRueckfrage final : public TRueckfrage
+{
+public:
+    explicit TCliRueckfrage(bool Trotzdem) : m_trotzdem(Trotzdem) {}
+    bool Frage(const std::string &Text, const std::string &) override
+    {
+        if (!m_trotzdem)
+            Fehler(Text);
+        return m_trotzdem;
+    }
+    void Hinweis(const std::string &Text, const std::string &, unsigned) override { Fehler(Text); }
+
+private:
+    bool m_trotzdem;
+};
+
+bool Papier(const std::string &Name, QPageSize::PageSizeId &Id)
+{
+    static const struct
+    {
+        const char *Name;
+        QPageSize::PageSizeId Id;
+    } papiere[] = {{"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"Letter", QPageSize::Letter}};
+    for (const auto &p : papiere)
+        if (Name == p.Name) {
+            Id = p.Id;
+            return true;
+        }
+    return false;
+}
+
+void Schweigen(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+int BefehlDrucken(const std::vector<std::string> &Woerter)
+{
+    const TArgumente args(Woerter, {"layout", "cd", "papier"},
+                          {"mit-cd-kommentar", "ohne-titel-kommentar", "trotzdem"});
+    if (args.Fehler() || args.Positionen().size() != 3)
+        return ExitAufruf;
+    const TDruckArt *art = Art(args.Positionen()[0]);
+    if (!art || !art->Macher)
+        return ExitAufruf;
+    QPageSize::PageSizeId papier = QPageSize::A4;
+    if (const auto p = args.Wert("papier"); p && !Papier(*p, papier))
+        return ExitAufruf;
+
+    const std::string &ein = args.Positionen()[1];
+    const std::string &aus = args.Positionen()[2];
+    auto sammlung = Lade(ein);
+    if (!sammlung)
+        return ExitFehler;
+
+    // Without a display, and "minimal" has no fonts: a PDF without text.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(&Schweigen);
+    int argc = 1;
+    char name[] = "varelto-cli";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    TCliRueckfrage rueckfrage(args.Schalter("trotzdem"));
+    const auto dateiname = Utf8InAnsi(ein);
+    TDruckAuftrag auftrag{*sammlung,
+                          dateiname ? *dateiname : ein,
+                          args.Wert("layout"),
+                          args.Wert("cd"),
+                          args.Schalter("mit-cd-kommentar"),
+                          args.Schalter("ohne-titel-kommentar"),
+                          rueckfrage};
+    std::unique_ptr<TPrintout> printout;
+    if (const int e = art->Macher(auftrag, printout); e != ExitOk || !printout)
+        return e != ExitOk ? e : ExitFehler;
+
+    // Written beside the target and renamed over it only when complete.
+    QSaveFile datei(QString::fromLocal8Bit(aus.c_str()));
+    if (!datei.open(QIODevice::WriteOnly))
+        return Fehler(DruckFehlerText(printout->Titel(), SP_ERROR));
+    TDruckLauf lauf;
+    bool gut;
+    {
+        QPdfWriter schreiber(&datei);
+        schreiber.setResolution(1200);
+        schreiber.setCreator(QStringLiteral("Varelto"));
+        schreiber.setTitle(QString::fromStdString(AnsiInUtf8(printout->Titel())));
+        schreiber.setPageLayout(QPageLayout(QPageSize(papier), QPageLayout::Portrait,
+                                            QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+        TMalGeraet geraet(schreiber);
+        gut = DruckeDokument(*printout, geraet, lauf);
+    }
+    if (!gut || !datei.commit()) {
+        datei.cancelWriting();
+        if (lauf.Verworfen)
+            return ExitFehler;
+        return Fehler(DruckFehlerText(printout->Titel(), lauf.Fehler ? lauf.Fehler : SP_ERROR));
+    }
+    return ExitOk;
+}

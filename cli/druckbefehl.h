@@ -1,0 +1,38 @@
+#pragma once
+// drucken: the printouts as PDF files. Each kind of printout is one maker,
+// defined in its own file cli/druckart_<kind>.cpp and named in the table of
+// druckbefehl.cpp.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli.h"
+#include "tprintout.h"
+#include "trueckfrage.h"
+
+class TCDSammlung;
+
+// What the command line asks of a printout. The options are handed over as
+// given; a kind checks those it uses.
+struct TDruckAuftrag
+{
+    const TCDSammlung &Sammlung;
+    // EIN.CDs in Windows-1252, as the window's file name would read.
+    std::string Dateiname;
+    std::optional<std::string> Layout;  // --layout N
+    std::optional<std::string> CD;      // --cd INDEX
+    bool MitCDKommentar = false;        // --mit-cd-kommentar
+    bool OhneTitelKommentar = false;    // --ohne-titel-kommentar
+    // Questions: yes with --trotzdem (silently), else printed to stderr and no.
+    TRueckfrage &Rueckfrage;
+};
+
+// Makes the printout into Printout and gives ExitOk; ExitAufruf for an option
+// it refuses; ExitFehler after reporting a refusal on stderr (Fehler()).
+using TDruckArtMacher = int (*)(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
+
+int DruckartListe(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
+int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
+int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
+int DruckartTestseite(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);

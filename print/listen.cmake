@@ -1,0 +1,11 @@
+# The CD list and title list printouts.
+
+# Text pieces the printouts share; no Qt.
+add_library(varelto_textstuecke STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/kommentarumbruch.cpp ${CMAKE_CURRENT_LIST_DIR}/kommentarumbruch.h
+    ${CMAKE_CURRENT_LIST_DIR}/textstuecke.cpp ${CMAKE_CURRENT_LIST_DIR}/textstuecke.h
+    ${CMAKE_CURRENT_LIST_DIR}/traumpruefung.h
+)
+target_include_directories(varelto_textstuecke PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(varelto_textstuecke PUBLIC varelto_model PRIVATE zahltext)
+target_link_libraries(varelto_print_core PUBLIC varelto_textstuecke)
