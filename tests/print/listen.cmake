@@ -1,3 +1,6 @@
 varelto_add_test(tst_textstuecke SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_textstuecke.cpp LIBS varelto_textstuecke)
 varelto_add_test(tst_kommentarumbruch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kommentarumbruch.cpp
-                 LIBS varelto_textstuecke)
+                 LIBS varelto_print_core)
+varelto_add_test(tst_cdlistedruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cdlistedruck.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h ${CMAKE_CURRENT_LIST_DIR}/druckaufzeichnung.h
+                 LIBS varelto_print_core)
