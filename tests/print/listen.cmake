@@ -4,3 +4,6 @@ varelto_add_test(tst_kommentarumbruch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_komm
 varelto_add_test(tst_cdlistedruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cdlistedruck.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h ${CMAKE_CURRENT_LIST_DIR}/druckaufzeichnung.h
                  LIBS varelto_print_core)
+varelto_add_test(tst_cddetaildruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cddetaildruck.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h ${CMAKE_CURRENT_LIST_DIR}/druckaufzeichnung.h
+                 LIBS varelto_print_core)
