@@ -7,3 +7,6 @@ varelto_add_test(tst_cdlistedruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cdlisted
 varelto_add_test(tst_cddetaildruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cddetaildruck.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h ${CMAKE_CURRENT_LIST_DIR}/druckaufzeichnung.h
                  LIBS varelto_print_core)
+varelto_add_test(tst_titellistedruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_titellistedruck.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h ${CMAKE_CURRENT_LIST_DIR}/druckaufzeichnung.h
+                 LIBS varelto_print_core)
