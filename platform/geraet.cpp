@@ -149,7 +149,10 @@ QString DruckText(std::string_view Text)
 
 } // namespace
 
-TMalGeraet::TMalGeraet(QPagedPaintDevice &Geraet) : m_geraet(Geraet) {}
+TMalGeraet::TMalGeraet(QPagedPaintDevice &Geraet, std::function<void()> BeiAbbruch)
+    : m_geraet(Geraet), m_beiAbbruch(std::move(BeiAbbruch))
+{
+}
 
 TMalGeraet::~TMalGeraet()
 {
@@ -290,8 +293,11 @@ void TMalGeraet::AbortDoc()
 {
     // The owner of the paint device throws its output away; the painter
     // only lets go of it.
-    if (m_maler && m_maler->isActive())
+    if (m_maler && m_maler->isActive()) {
+        if (m_beiAbbruch)
+            m_beiAbbruch();
         m_maler->end();
+    }
 }
 
 // --- TAufzeichnungsGeraet ---------------------------------------------------

@@ -4,6 +4,7 @@
 // (TAufzeichnungsGeraet). Texts are Windows-1252 bytes.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -118,8 +119,9 @@ private:
 class TMalGeraet final : public TGeraet
 {
 public:
-    // Geraet must outlive this object.
-    explicit TMalGeraet(QPagedPaintDevice &Geraet);
+    // Geraet must outlive this object. BeiAbbruch runs in AbortDoc while the
+    // painter is still active (QPrinter::abort, for one).
+    explicit TMalGeraet(QPagedPaintDevice &Geraet, std::function<void()> BeiAbbruch = {});
     ~TMalGeraet() override;
 
     int GetDeviceCaps(int Index) const override;
@@ -142,6 +144,7 @@ private:
     QPainter *Maler();
 
     QPagedPaintDevice &m_geraet;
+    std::function<void()> m_beiAbbruch;
     std::unique_ptr<QPainter> m_maler;
     std::map<std::vector<std::int16_t>, std::unique_ptr<TQtSchrift>> m_qtSchriften;
     std::map<bool, double> m_zellenAnteil;

@@ -22,6 +22,7 @@
 #include "profil.h"
 #include "sammlungsdatei.h"
 #include "tbitmapknopf.h"
+#include "tdrucker.h"
 #include "tstreamable.h"
 #include "ui_VARELTO.h"
 #include "zahltext.h"
@@ -139,6 +140,7 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
 
     RegisterTypes();
     m_sammlung = std::make_unique<TCDSammlung>(1, 1);
+    m_drucker = std::make_unique<TDrucker>();
     const QString vorgabe = Zahl(StandardSeitenlayout);
     m_seitenlayout = AlsGanzzahl(
         GetPrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), vorgabe).left(99));
@@ -297,6 +299,8 @@ bool THauptfenster::SpeichernUnter()
 
 bool THauptfenster::CanClose()
 {
+    if (m_drucker->DruckLaeuft())
+        return false;
     if (!m_geaendert)
         return true;
     switch (MessageBox(this, Text("Sollen die Änderungen vorher gesichert werden?"), Text("Speichern?"),

@@ -12,6 +12,7 @@
 #include "tcdsammlung.h"
 
 class QAction;
+class TDrucker;
 class QSessionManager;
 namespace Ui {
 class VARELTO;
@@ -35,6 +36,8 @@ public:
     void SetzeDateiname(const QString &Name) { m_dateiname = Name; }
     std::int32_t Seitenlayout() const { return m_seitenlayout; }
     void SetzeSeitenlayout(std::int32_t Wert) { m_seitenlayout = Wert; }
+    // The printer object, for the window's whole life.
+    TDrucker &Drucker() { return *m_drucker; }
 
     // Refreshes every control from the current medium.
     void Anzeigen();
@@ -45,7 +48,8 @@ public:
     // Asks for a file name and writes there; true when written. A cancel or a
     // declined overwrite leaves the file name as it was.
     bool SpeichernUnter();
-    // The close question; true when the window may close.
+    // The close question; true when the window may close. Never while a
+    // print job runs: the job works on the collection.
     bool CanClose();
 
     // Runs a command of the menu or the toolbar, if it has a handler.
@@ -68,6 +72,7 @@ private:
     QString m_dateiname;
     TCD *m_aktuelleCD = nullptr;
     std::int32_t m_seitenlayout = 0;
+    std::unique_ptr<TDrucker> m_drucker;
     std::map<int, QAction *> m_aktionen;
     QMetaObject::Connection m_sitzungsVerbindung;
 };

@@ -8,42 +8,12 @@
 #include "druckedokument.h"
 #include "drucktexte.h"
 #include "geraet.h"
+#include "probeprintout.h"
 #include "tprintout.h"
 #include "tschriftblock.h"
 #include "tseite.h"
 
 namespace {
-
-// Pages of one block each; counts what the job called.
-class TProbe final : public TPrintout
-{
-public:
-    explicit TProbe(int Seiten, const std::string &Titel = "Probe") : TPrintout(Titel), m_seiten(Seiten) {}
-    void BeginDocument(std::int16_t, std::int16_t, std::uint16_t) override
-    {
-        ++Dokumente;
-        m_seite = 0;
-    }
-    bool HasNextPage(std::uint16_t Seite) override { return Seite <= m_seiten; }
-    void PrintPage(std::uint16_t Seite, TDruckRechteck &, std::uint16_t) override
-    {
-        if (int(Seite) == VerwerfenAuf) {
-            Verwerfen();
-            return;
-        }
-        ++m_seite;
-        const TSeite seite(*DC());
-        const TSchriftBlock block(seite, seite.Seitenschrift(40, 0));
-        block.Text(seite.ZollX(), seite.ZollY(), std::to_string(m_seite) + " " + Datum());
-        seite.Trennlinie(2 * seite.ZollY());
-    }
-    int Dokumente = 0;
-    int VerwerfenAuf = 0;
-
-private:
-    int m_seiten;
-    int m_seite = 0;
-};
 
 std::time_t Ortszeit(int Jahr, int Monat, int Tag, int Stunde = 12)
 {

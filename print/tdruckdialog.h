@@ -1,0 +1,34 @@
+#pragma once
+// "PrintDialogB": printer, range (never a page range in this program),
+// copies and collating of one job.
+
+#include "tdialog.h"
+#include "tdrucker.h"
+
+namespace Ui {
+class PrintDialogB;
+}
+class QPrinter;
+
+class TDruckDialog final : public TDialog
+{
+    Q_OBJECT
+public:
+    // Seiten: the printout's page count (0: unknown). Daten is filled on OK.
+    TDruckDialog(QWidget *Eltern, const TDruckerEintrag &Drucker, QPrinter &Einstellungen, std::int16_t Seiten,
+                 bool AuswahlErlaubt, bool SeitenbereichErlaubt, TDruckDialogDaten &Daten);
+    ~TDruckDialog() override;
+
+protected:
+    bool BeiEnde(int Id) override;
+
+private:
+    void BereichUmschalten();
+    // The number in field Id within Von..Bis; false after the message.
+    bool LeseZahl(int Id, long Von, long Bis, std::int16_t &Wert);
+
+    Ui::PrintDialogB *m_ui;
+    QPrinter &m_einstellungen;
+    TDruckDialogDaten &m_daten;
+    std::int16_t m_seiten;
+};

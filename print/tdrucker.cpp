@@ -1,0 +1,234 @@
+#include "tdrucker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+#include "ansitext.h"
+#include "dateidialog.h"
+#include "druckedokument.h"
+#include "drucktexte.h"
+#include "geraet.h"
+#include "meldung.h"
+#include "tabbruchdialog.h"
+#include "tdruckdialog.h"
+#include "tdruckerwahldialog.h"
+#include "tprintout.h"
+
+namespace {
+
+// Puts something back when the job ends, however it ends.
+template<class F>
+class TZumSchluss
+{
+public:
+    explicit TZumSchluss(F Aktion) : m_aktion(std::move(Aktion)) {}
+    ~TZumSchluss() { m_aktion(); }
+    TZumSchluss(const TZumSchluss &) = delete;
+    TZumSchluss &operator=(const TZumSchluss &) = delete;
+
+private:
+    F m_aktion;
+};
+
+// The PDF file a job writes: a temporary file beside the target, renamed over
+// it only when the job went through, so an aborted or failed job leaves
+// neither a part nor a changed old file.
+class TPdfZiel
+{
+public:
+    explicit TPdfZiel(const QString &Ziel) : m_ziel(Ziel)
+    {
+        const QFileInfo info(Ziel);
+        m_temp.setFileTemplate(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+        m_temp.setAutoRemove(true);
+        m_offen = m_temp.open();
+        if (m_offen)
+            m_temp.close();
+    }
+    bool Offen() const { return m_offen; }
+    QString Temp() const { return m_temp.fileName(); }
+    bool Uebernehmen()
+    {
+        // rename(2) replaces the target in one step.
+        if (std::rename(QFile::encodeName(Temp()).constData(), QFile::encodeName(m_ziel).constData()) != 0)
+            return false;
+        m_temp.setAutoRemove(false);
+        return true;
+    }
+
+private:
+    QString m_ziel;
+    QTemporaryFile m_temp;
+    bool m_offen = false;
+};
+
+QString Text(const char *Ansi)
+{
+    return AnsiInQString(Ansi);
+}
+
+} // namespace
+
+TDrucker::TDrucker()
+{
+    const std::vector<TDruckerEintrag> liste = DruckerListe().Drucker();
+    m_aktuell = PdfDateiDrucker();
+    for (const TDruckerEintrag &d : liste)
+        if (d.Standard) {
+            m_aktuell = d;
+            break;
+        }
+    m_einstellungen = NeueEinstellungen(m_aktuell);
+}
+
+TDrucker::~TDrucker() = default;
+
+QString TDrucker::Anzeige(const TDruckerEintrag &Drucker)
+{
+    return Drucker.Name + Text(DruckAnText) + Drucker.Port;
+}
+
+bool TDrucker::WaehleDrucker(const QString &Name)
+{
+    for (const TDruckerEintrag &d : DruckerListe().Drucker())
+        if (d.Name == Name) {
+            m_aktuell = d;
+            m_einstellungen = NeueEinstellungen(d);
+            return true;
+        }
+    return false;
+}
+
+std::unique_ptr<QPrinter> TDrucker::NeueEinstellungen(const TDruckerEintrag &Drucker)
+{
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (Drucker.PdfDatei) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    } else {
+        p->setPrinterName(Drucker.Name);
+    }
+    return p;
+}
+
+void TDrucker::Setup(QWidget *Eltern)
+{
+    if (Status() != 0)
+        return;
+    TDruckerWahlDialog dialog(Eltern, DruckerListe().Drucker(), m_aktuell);
+    if (dialog.Ausfuehren() != IDOK)
+        return;
+    m_aktuell = dialog.Gewaehlt();
+    auto einstellungen = dialog.NimmEinstellungen();
+    m_einstellungen = einstellungen ? std::move(einstellungen) : NeueEinstellungen(m_aktuell);
+}
+
+void TDrucker::ReportError(QWidget *Eltern, const TPrintout &Printout)
+{
+    const std::string text = DruckFehlerText(Printout.Titel(), m_fehler);
+    if (!text.empty())
+        MessageBox(Eltern, AnsiInQString(text), Text(DruckFehlerTitel), MB_OK | MB_ICONHAND);
+}
+
+bool TDrucker::Print(QWidget *Eltern, TPrintout &Printout)
+{
+    m_fehler = 0;
+    if (!Eltern || m_laeuft || Status() != 0)
+        return false;
+    m_laeuft = true;
+    const TZumSchluss ende([this] { m_laeuft = false; });
+    const bool gut = Drucke(Eltern, Printout);
+    if (!gut && m_fehler != 0)
+        ReportError(Eltern, Printout);
+    return gut;
+}
+
+bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
+{
+    QPrinter &drucker = *m_einstellungen;
+    drucker.setDocName(AnsiInQString(Printout.Titel()));
+    if (m_aktuell.PdfDatei)
+        drucker.setOutputFileName(QString());
+    std::unique_ptr<TMalGeraet> geraet = std::make_unique<TMalGeraet>(drucker);
+    Printout.SetPrintParams(geraet.get(), geraet->GetDeviceCaps(HORZRES), geraet->GetDeviceCaps(VERTRES));
+
+    TDruckDialogDaten daten;
+    std::int16_t seiten = 0;
+    if (Printout.GetDialogInfo(seiten)) {
+        daten.LetzteSeite = seiten > 0 ? seiten : 32767;
+        std::int16_t von = 0, bis = 0;
+        const bool auswahl = Printout.GetSelection(von, bis);
+        TDruckDialog dialog(Eltern, m_aktuell, drucker, seiten, auswahl, m_seitenbereichErlaubt, daten);
+        if (dialog.Ausfuehren() != IDOK)
+            return false;
+    }
+
+    // PDF-Datei asks for its file once the job is settled.
+    std::unique_ptr<TPdfZiel> ziel;
+    if (m_aktuell.PdfDatei) {
+        QString name = QStringLiteral("*.pdf");
+        if (DateiDialog(Eltern, TDateiDialogArt::Speichern, Text(DruckenTitel), name) != IDOK)
+            return false;
+        if (QFileInfo::exists(name)
+            && MessageBox(Eltern, Text("Die Datei gibt es bereits. Soll sie \xFC" "berschrieben werden?"),
+                          Text(DruckenTitel), MB_YESNO | MB_ICONQUESTION)
+                != IDYES)
+            return false;
+        ziel = std::make_unique<TPdfZiel>(name);
+        if (!ziel->Offen()) {
+            m_fehler = SP_ERROR;
+            return false;
+        }
+        drucker.setOutputFileName(ziel->Temp());
+    }
+    // Settings changed in the dialog count for this job already.
+    geraet = std::make_unique<TMalGeraet>(drucker, [&drucker] { drucker.abort(); });
+    Printout.SetPrintParams(geraet.get(), geraet->GetDeviceCaps(HORZRES), geraet->GetDeviceCaps(VERTRES));
+
+    TDruckLauf lauf;
+    lauf.ParameterGesetzt = true;
+    lauf.ErsteSeite = daten.ErsteSeite;
+    lauf.LetzteSeite = daten.LetzteSeite;
+    // Collated copies repeat the document; otherwise the printer copies.
+    const bool druckerKopiert = !daten.Sortieren && daten.Kopien > 1 && m_aktuell.KannKopien;
+    lauf.Kopien = druckerKopiert ? 1 : daten.Kopien;
+    drucker.setCopyCount(druckerKopiert ? daten.Kopien : 1);
+    drucker.setCollateCopies(false);
+
+    TAbbruchDialog abbruch(nullptr, AnsiInQString(Printout.Titel()), m_aktuell.Name, m_aktuell.Port);
+    {
+        // Only the abort dialog reacts while the pages print.
+        Eltern->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const TZumSchluss zurueck([&] {
+            drucker.setCopyCount(1);
+            QApplication::restoreOverrideCursor();
+            Eltern->setEnabled(true);
+            abbruch.hide();
+        });
+        abbruch.show();
+        lauf.NachSeite = [&abbruch] {
+            QCoreApplication::processEvents();
+            return abbruch.Abgebrochen();
+        };
+        const bool gut = DruckeDokument(Printout, *geraet, lauf);
+        geraet.reset();
+        m_fehler = lauf.Fehler;
+        if (!gut) {
+            if (lauf.Verworfen)
+                m_fehler = 0;
+            return false;
+        }
+    }
+    if (ziel && !ziel->Uebernehmen()) {
+        m_fehler = SP_ERROR;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,46 @@
+#include "tdruckerliste.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <utility>
+
+#include "ansitext.h"
+#include "drucktexte.h"
+
+namespace {
+
+class TCupsDruckerListe final : public TDruckerListe
+{
+public:
+    std::vector<TDruckerEintrag> Drucker() const override
+    {
+        std::vector<TDruckerEintrag> liste;
+        for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
+            const QPrinter drucker(info, QPrinter::HighResolution);
+            liste.push_back({info.printerName(), AnsiInQString(CupsPort), drucker.supportsMultipleCopies(),
+                             info.isDefault(), false});
+        }
+        liste.push_back(PdfDateiDrucker());
+        return liste;
+    }
+};
+
+TDruckerListe *Ersatz = nullptr;
+
+} // namespace
+
+TDruckerEintrag PdfDateiDrucker()
+{
+    return {AnsiInQString(PdfDruckerName), AnsiInQString(DateiPort), false, false, true};
+}
+
+TDruckerListe &DruckerListe()
+{
+    static TCupsDruckerListe cups;
+    return Ersatz ? *Ersatz : cups;
+}
+
+TDruckerListe *SetzeDruckerListe(TDruckerListe *Liste)
+{
+    return std::exchange(Ersatz, Liste);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// "SEITENLAYOUT": the nineteen choices of the CD list printout, one bit each
+// (bit i: check box 101 + i; the names of the bits are the CD list's).
+
+#include <cstdint>
+
+#include "tdialog.h"
+
+namespace Ui {
+class SEITENLAYOUT;
+}
+
+class TSeitenlayoutDialog final : public TDialog
+{
+    Q_OBJECT
+public:
+    explicit TSeitenlayoutDialog(QWidget *Eltern);
+    ~TSeitenlayoutDialog() override;
+
+    void SetzeWert(std::int32_t Wert);
+    // Built afresh from the nineteen boxes; bits 19 to 31 are 0.
+    std::int32_t Wert() const;
+
+private:
+    void TitelAbhaengige();
+
+    Ui::SEITENLAYOUT *m_ui;
+};

@@ -1,0 +1,417 @@
+// The print job with its dialogs, offscreen, on PDF files: the printer list,
+// message and file dialogs are doubles.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ansitext.h"
+#include "befehlsids.h"
+#include "dialogtreiber.h"
+#include "probeprintout.h"
+#include "tabbruchdialog.h"
+#include "tdateidialogattrappe.h"
+#include "tdruckdialog.h"
+#include "tdrucker.h"
+#include "tdruckerlisteattrappe.h"
+#include "tdruckerwahldialog.h"
+#include "thauptfenster.h"
+#include "tmeldungsattrappe.h"
+#include "tseitenlayoutdialog.h"
+
+namespace {
+
+const TDruckerEintrag Laser{"Laser", "CUPS:", true, true, false};
+// Writes a PDF file but makes copies itself, as a printer would.
+const TDruckerEintrag Kopierer{"Kopierer", "FILE:", true, false, true};
+
+QString Pdfinfo(const QString &Datei, const QString &Feld)
+{
+    QProcess p;
+    p.start("pdfinfo", {Datei});
+    p.waitForFinished(30000);
+    const auto m = QRegularExpression("^" + Feld + ": +(.*)$", QRegularExpression::MultilineOption)
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+void Ok(TDialog &D)
+{
+    D.Control<QPushButton>(1)->click();
+}
+
+// Copies and collating in the print dialog, then OK.
+TDialogAktion Kopien(int Anzahl, bool Sortieren)
+{
+    return [=](TDialog &d) {
+        d.Control<QLineEdit>(111)->setText(QString::number(Anzahl));
+        d.Control<QCheckBox>(112)->setChecked(Sortieren);
+        Ok(d);
+    };
+}
+
+TAbbruchDialog *Abbruchdialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TAbbruchDialog *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+class TestDrucken : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void druckerliste();
+    void druckdialog();
+    void seitenbereichNie();
+    void kopienAusserhalb_data();
+    void kopienAusserhalb();
+    void pdfDatei();
+    void sortierteKopien();
+    void druckerKopiert();
+    void abbruchNachSeite2();
+    void unbeschreibbar();
+    void ueberschreiben();
+    void verworfen();
+    void schliessenVerweigert();
+    void seitenlayout();
+    void seitenlayoutAbbruch();
+
+private:
+    QString Pfad(const QString &Name) const { return m_ordner.filePath(Name); }
+    QTemporaryDir m_ordner;
+    TMeldungsAttrappe m_meldungen;
+    TDruckerListeAttrappe m_liste{{Laser, Kopierer, PdfDateiDrucker()}};
+};
+
+void TestDrucken::init()
+{
+    m_meldungen.Leeren();
+}
+
+void TestDrucken::druckerliste()
+{
+    {
+        // Without a default of the print system the file is current.
+        TDruckerListeAttrappe ohne({{"Laser", "CUPS:", true, false, false}, PdfDateiDrucker()});
+        QCOMPARE(TDrucker().Aktuell().Name, QStringLiteral("PDF-Datei"));
+    }
+    THauptfenster f;
+    QCOMPARE(f.Drucker().Aktuell().Name, QStringLiteral("Laser"));
+    MitDialog<TDruckerWahlDialog>(f, Befehl::Druckerinstallation, [](TDruckerWahlDialog &d) {
+        auto *liste = d.Control<QComboBox>(100);
+        QCOMPARE(liste->count(), 3);
+        QCOMPARE(liste->itemText(0), QStringLiteral("Laser an CUPS:"));
+        QCOMPARE(liste->itemText(2), QStringLiteral("PDF-Datei an FILE:"));
+        QCOMPARE(liste->currentIndex(), 0);
+        liste->setCurrentIndex(2);
+        d.Control<QPushButton>(2)->click();
+    });
+    QCOMPARE(f.Drucker().Aktuell().Name, QStringLiteral("Laser"));
+    MitDialog<TDruckerWahlDialog>(f, Befehl::Druckerinstallation, [](TDruckerWahlDialog &d) {
+        d.Control<QComboBox>(100)->setCurrentIndex(2);
+        Ok(d);
+    });
+    QCOMPARE(f.Drucker().Aktuell().Name, QStringLiteral("PDF-Datei"));
+    QCOMPARE(f.Drucker().Einstellungen().outputFormat(), QPrinter::PdfFormat);
+}
+
+void TestDrucken::druckdialog()
+{
+    THauptfenster f;
+    TProbe p(1);
+    for (const QString &name : {QStringLiteral("PDF-Datei"), QStringLiteral("Kopierer")}) {
+        QVERIFY(f.Drucker().WaehleDrucker(name));
+        MitDialog<TDruckDialog>([&] { QVERIFY(!f.Drucker().Print(&f, p)); }, [&](TDruckDialog &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Drucken"));
+            QCOMPARE(d.Control<QLabel>(102)->text(), name + " an FILE:");
+            QVERIFY(d.Control<QRadioButton>(103)->isChecked());
+            QVERIFY(!d.Control<QRadioButton>(104)->isEnabled());
+            QCOMPARE(d.Control<QLineEdit>(111)->text(), QStringLiteral("1"));
+            QVERIFY(d.Control<QCheckBox>(112)->isChecked());
+            // Only a printer that makes copies itself can leave them uncollated.
+            QCOMPARE(d.Control<QCheckBox>(112)->isEnabled(), name == "Kopierer");
+            d.Control<QPushButton>(2)->click();
+        });
+    }
+    QVERIFY(m_meldungen.Aufrufe.empty());
+}
+
+void TestDrucken::seitenbereichNie()
+{
+    THauptfenster f;
+    TProbe p(1);
+    auto pruefe = [&] {
+        f.Drucker().SeitenbereichAus();
+        MitDialog<TDruckDialog>([&] { f.Drucker().Print(&f, p); }, [](TDruckDialog &d) {
+            QVERIFY(!d.Control<QRadioButton>(105)->isChecked());
+            QVERIFY(!d.Control<QRadioButton>(105)->isEnabled());
+            QVERIFY(!d.Control<QLineEdit>(107)->isEnabled());
+            QVERIFY(!d.Control<QLineEdit>(109)->isEnabled());
+            d.Control<QPushButton>(2)->click();
+        });
+        f.Drucker().SeitenbereichAn();
+    };
+    pruefe();
+    MitDialog<TDruckerWahlDialog>(f, Befehl::Druckerinstallation, [](TDruckerWahlDialog &d) {
+        d.Control<QComboBox>(100)->setCurrentIndex(1);
+        Ok(d);
+    });
+    pruefe();
+}
+
+void TestDrucken::kopienAusserhalb_data()
+{
+    QTest::addColumn<QString>("kopien");
+    QTest::newRow("0") << "0";
+    QTest::newRow("1000") << "1000";
+    QTest::newRow("empty") << "";
+}
+
+void TestDrucken::kopienAusserhalb()
+{
+    QFETCH(QString, kopien);
+    THauptfenster f;
+    TProbe p(1);
+    MitDialog<TDruckDialog>([&] { QVERIFY(!f.Drucker().Print(&f, p)); }, [&](TDruckDialog &d) {
+        auto *feld = d.Control<QLineEdit>(111);
+        feld->setText(kopien);
+        Ok(d);
+        QVERIFY(d.isVisible());
+        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+        QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Wert außerhalb des Gültigkeitsbereiches (1-999)."));
+        QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Unerlaubter Bereich"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+        QCOMPARE(feld->selectedText(), kopien);
+        d.Control<QPushButton>(2)->click();
+    });
+    QCOMPARE(p.Dokumente, 0);
+}
+
+void TestDrucken::pdfDatei()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
+    TDateiDialogAttrappe dateien;
+    const QString ziel = Pfad("liste.pdf");
+    dateien.Waehle(ziel);
+    TProbe p(3, "CD Liste");
+    bool gut = false;
+    QCOMPARE(MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok}), 1);
+    QVERIFY(gut);
+    QCOMPARE(dateien.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(dateien.Aufrufe[0].Art, TDateiDialogArt::Speichern);
+    QCOMPARE(Pdfinfo(ziel, "Title"), QStringLiteral("CD Liste"));
+    QCOMPARE(Pdfinfo(ziel, "Pages"), QStringLiteral("3"));
+    QVERIFY(m_meldungen.Aufrufe.empty());
+    // Nothing but the file is left in the folder.
+    QCOMPARE(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden).filter("liste"), QStringList{"liste.pdf"});
+    QVERIFY(f.isEnabled());
+    QVERIFY(!Abbruchdialog());
+}
+
+void TestDrucken::sortierteKopien()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
+    TDateiDialogAttrappe dateien;
+    const QString ziel = Pfad("kopien.pdf");
+    dateien.Waehle(ziel);
+    TProbe p(3);
+    bool gut = false;
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {Kopien(2, true)});
+    QVERIFY(gut);
+    QCOMPARE(p.Dokumente, 2);
+    QCOMPARE(Pdfinfo(ziel, "Pages"), QStringLiteral("6"));
+}
+
+void TestDrucken::druckerKopiert()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker("Kopierer"));
+    TDateiDialogAttrappe dateien;
+    const QString ziel = Pfad("kopierer.pdf");
+    dateien.Waehle(ziel);
+    TProbe p(2);
+    int waehrend = 0;
+    p.BeiSeite = [&](int) { waehrend = f.Drucker().Einstellungen().copyCount(); };
+    bool gut = false;
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {Kopien(3, false)});
+    QVERIFY(gut);
+    QCOMPARE(waehrend, 3);
+    QCOMPARE(f.Drucker().Einstellungen().copyCount(), 1);
+    QCOMPARE(p.Dokumente, 1);
+}
+
+void TestDrucken::abbruchNachSeite2()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
+    TDateiDialogAttrappe dateien;
+    const QString ziel = Pfad("abbruch.pdf");
+    dateien.Waehle(ziel);
+    TProbe p(5, "CD Liste");
+    int letzte = 0;
+    QString zeilen;
+    p.BeiSeite = [&](int Seite) {
+        letzte = Seite;
+        TAbbruchDialog *d = Abbruchdialog();
+        QVERIFY(d);
+        QVERIFY(!f.isEnabled());
+        QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+        if (Seite == 2) {
+            zeilen = d->Control<QLabel>(101)->text() + "|" + d->Control<QLabel>(102)->text() + "|" +
+                     d->Control<QLabel>(103)->text();
+            d->Control<QPushButton>(2)->click();
+        }
+    };
+    bool gut = true;
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
+    QVERIFY(!gut);
+    QCOMPARE(letzte, 2);
+    QCOMPARE(zeilen, QStringLiteral("CD Liste|auf PDF-Datei|an FILE:"));
+    QVERIFY(!QFile::exists(ziel));
+    QCOMPARE(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden).filter("abbruch"), QStringList{});
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("'CD Liste' wurde nicht gedruckt. Drucken abgebrochen."));
+    QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Druck-Fehler"));
+    QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+    QVERIFY(f.isEnabled());
+    QVERIFY(!Abbruchdialog());
+}
+
+void TestDrucken::unbeschreibbar()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
+    TDateiDialogAttrappe dateien;
+    dateien.Waehle(Pfad("fehlt/ordner/a.pdf"));
+    TProbe p(1, "Cover");
+    bool gut = true;
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
+    QVERIFY(!gut);
+    QCOMPARE(f.Drucker().Fehler(), std::int16_t(-1));
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(m_meldungen.Aufrufe[0].Text,
+             QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+}
+
+void TestDrucken::ueberschreiben()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
+    const QString ziel = Pfad("alt.pdf");
+    {
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    TDateiDialogAttrappe dateien;
+    dateien.Waehle(ziel);
+    dateien.Waehle(ziel);
+    TProbe p(1);
+    m_meldungen.Antworte({IDNO, IDYES});
+    bool gut = true;
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
+    QVERIFY(!gut);
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_YESNO | MB_ICONQUESTION);
+    QCOMPARE(QFileInfo(ziel).size(), qint64(3));
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
+    QVERIFY(gut);
+    QCOMPARE(Pdfinfo(ziel, "Pages"), QStringLiteral("1"));
+}
+
+void TestDrucken::verworfen()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
+    TDateiDialogAttrappe dateien;
+    const QString ziel = Pfad("verworfen.pdf");
+    dateien.Waehle(ziel);
+    TProbe p(3);
+    p.VerwerfenAuf = 2;
+    bool gut = true;
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
+    QVERIFY(!gut);
+    QVERIFY(!QFile::exists(ziel));
+    QVERIFY(m_meldungen.Aufrufe.empty());
+    QCOMPARE(f.Drucker().Fehler(), std::int16_t(0));
+}
+
+void TestDrucken::schliessenVerweigert()
+{
+    THauptfenster f;
+    f.show();
+    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
+    TDateiDialogAttrappe dateien;
+    dateien.Waehle(Pfad("schliessen.pdf"));
+    TProbe p(2);
+    bool geschlossen = true;
+    p.BeiSeite = [&](int Seite) {
+        if (Seite == 1)
+            geschlossen = f.close();
+    };
+    bool gut = false;
+    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
+    QVERIFY(gut);
+    QVERIFY(!geschlossen);
+    QVERIFY(f.isVisible());
+    QVERIFY(f.close());
+}
+
+void TestDrucken::seitenlayout()
+{
+    THauptfenster f;
+    f.SetzeSeitenlayout(-1);
+    MitDialog<TSeitenlayoutDialog>(f, Befehl::Seitenlayout, [](TSeitenlayoutDialog &d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("Seitenlayout"));
+        for (int id = 101; id <= 119; ++id)
+            QVERIFY(d.Control<QCheckBox>(id)->isChecked());
+        QVERIFY(d.Control<QCheckBox>(109)->isEnabled());
+        d.Control<QCheckBox>(107)->click();
+        for (int id = 109; id <= 113; ++id)
+            QVERIFY(!d.Control<QCheckBox>(id)->isEnabled());
+        QVERIFY(d.Control<QCheckBox>(114)->isEnabled());
+        d.Control<QCheckBox>(107)->click();
+        QVERIFY(d.Control<QCheckBox>(113)->isEnabled());
+        d.Control<QCheckBox>(107)->click();
+        Ok(d);
+    });
+    // Bits 19 to 31 go; the disabled boxes keep their bits.
+    QCOMPARE(f.Seitenlayout(), std::int32_t(0x7FFFF & ~0x40));
+}
+
+void TestDrucken::seitenlayoutAbbruch()
+{
+    THauptfenster f;
+    f.SetzeSeitenlayout(0x7FFFFFFF);
+    MitDialog<TSeitenlayoutDialog>(f, Befehl::Seitenlayout, [](TSeitenlayoutDialog &d) {
+        d.Control<QCheckBox>(101)->click();
+        d.Control<QPushButton>(2)->click();
+    });
+    QCOMPARE(f.Seitenlayout(), std::int32_t(0x7FFFFFFF));
+    f.SetzeSeitenlayout(0x40);
+    MitDialog<TSeitenlayoutDialog>(f, Befehl::Seitenlayout, [](TSeitenlayoutDialog &d) {
+        QVERIFY(d.Control<QCheckBox>(109)->isEnabled());
+        QVERIFY(!d.Control<QCheckBox>(109)->isChecked());
+        Ok(d);
+    });
+    QCOMPARE(f.Seitenlayout(), std::int32_t(0x40));
+}
+
+QTEST_MAIN(TestDrucken)
+#include "tst_drucken.moc"
