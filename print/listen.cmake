@@ -16,3 +16,8 @@ target_sources(varelto_print_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tcddetaildruck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ttitellistedruck.cpp ${CMAKE_CURRENT_LIST_DIR}/ttitellistedruck.h
 )
+
+target_sources(varelto_print PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/tprinttitellistedialog.cpp ${CMAKE_CURRENT_LIST_DIR}/tprinttitellistedialog.h
+    ${PROJECT_SOURCE_DIR}/resources/dialogs/PRINT_TITEL_LISTE.ui
+)

@@ -1,12 +1,18 @@
-// The printing commands of the menu "&Datei" that need no printout:
-// 106 "Seiten&layout..." and 107 "Drucker&installation...".
+// The printing commands: 105 "&Drucken (Liste der CDs) ...", 106
+// "Seiten&layout...", 107 "Drucker&installation..." and 205 "&Titelliste drucken...".
 
+#include "ansitext.h"
 #include "befehle.h"
 #include "befehlsids.h"
+#include "listentexte.h"
 #include "meldung.h"
+#include "tcdlistedruck.h"
 #include "tdrucker.h"
 #include "thauptfenster.h"
+#include "tprinttitellistedialog.h"
 #include "tseitenlayoutdialog.h"
+#include "ttitellistedruck.h"
+#include "zeichensatz.h"
 
 namespace {
 
@@ -24,7 +30,58 @@ void Druckerinstallation(THauptfenster &F)
     F.Drucker().Setup(&F);
 }
 
+// The page range is never offered for a printout of the program.
+void Drucke(THauptfenster &F, TPrintout &Printout)
+{
+    F.Drucker().SeitenbereichAus();
+    F.Drucker().Print(&F, Printout);
+    F.Drucker().SeitenbereichAn();
+}
+
+// The file name as the list prints it: a character Windows-1252 cannot hold
+// becomes "?", since the name only labels the printout.
+std::string DruckName(const QString &Dateiname)
+{
+    if (Dateiname.isEmpty())
+        return OhneNamenText;
+    std::string Name;
+    for (const char32_t c : Dateiname.toUcs4()) {
+        const int Zeichen = AnsiZeichen(c);
+        Name += Zeichen < 0 ? '?' : static_cast<char>(Zeichen);
+    }
+    return Name;
+}
+
+void ListeDrucken(THauptfenster &F)
+{
+    if (F.Sammlung().Count() == 0) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        MessageBox(&F, AnsiInQString(KeineSammlungText), AnsiInQString(ListeDruckenTitel),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    TCDListeDruck Liste("CD Liste", F.Sammlung(), F.Seitenlayout(), DruckName(F.Dateiname()));
+    Drucke(F, Liste);
+}
+
+void TitellisteDrucken(THauptfenster &F)
+{
+    if (!F.AktuelleCD()) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        MessageBox(&F, AnsiInQString(KeineAktuelleCDText), AnsiInQString(TitellisteDruckenTitel),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    TPrintTitelListeDialog Dialog(&F);
+    if (Dialog.Ausfuehren() != IDOK)
+        return;
+    TTitellisteDruck Titelliste("Titelliste", *F.AktuelleCD(), Dialog.MitTitelKommentar(), Dialog.MitCDKommentar());
+    Drucke(F, Titelliste);
+}
+
 const TBefehlsFamilie DruckBefehle{{Befehl::Seitenlayout, &Seitenlayout},
-                                   {Befehl::Druckerinstallation, &Druckerinstallation}};
+                                   {Befehl::Druckerinstallation, &Druckerinstallation},
+                                   {Befehl::ListeDrucken, &ListeDrucken},
+                                   {Befehl::TitellisteDrucken, &TitellisteDrucken}};
 
 } // namespace

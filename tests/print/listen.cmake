@@ -14,3 +14,6 @@ varelto_add_test(tst_cli_drucklisten SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cli_d
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h LIBS varelto_model)
 target_compile_definitions(tst_cli_drucklisten PRIVATE VARELTO_CLI="$<TARGET_FILE:varelto-cli>")
 add_dependencies(tst_cli_drucklisten varelto-cli)
+varelto_add_test(tst_drucklistenbefehle GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_drucklistenbefehle.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h LIBS varelto_ui)
+target_include_directories(tst_drucklistenbefehle PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui)
