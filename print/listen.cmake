@@ -12,6 +12,7 @@ target_sources(varelto_print_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/kommentarumbruch.cpp ${CMAKE_CURRENT_LIST_DIR}/kommentarumbruch.h
     ${CMAKE_CURRENT_LIST_DIR}/listentexte.h
     ${CMAKE_CURRENT_LIST_DIR}/traumpruefung.h
+    ${CMAKE_CURRENT_LIST_DIR}/tschriftvorrat.cpp ${CMAKE_CURRENT_LIST_DIR}/tschriftvorrat.h
     ${CMAKE_CURRENT_LIST_DIR}/tcdlistedruck.cpp ${CMAKE_CURRENT_LIST_DIR}/tcdlistedruck.h
     ${CMAKE_CURRENT_LIST_DIR}/tcddetaildruck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ttitellistedruck.cpp ${CMAKE_CURRENT_LIST_DIR}/ttitellistedruck.h

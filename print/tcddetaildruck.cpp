@@ -12,7 +12,7 @@
 
 double TCDListeDruck::Detailform(const TSeite &S, double Y)
 {
-    const TSchriftBlock B(S, S.Seitenschrift(80, 0), TA_LEFT | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 0), TA_LEFT | TA_TOP);
     const auto Anzahl = static_cast<std::uint16_t>(m_sammlung.Count());
     // Media before Gedruckt are finished; so is Gedruckt itself when no part
     // of it is under way.

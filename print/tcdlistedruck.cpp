@@ -65,6 +65,7 @@ void TCDListeDruck::BeginDocument(std::int16_t, std::int16_t, std::uint16_t)
     m_gedruckt = 0;
     m_titelNr = -1;
     m_kommentarZeile = -1;
+    m_schriften.Vergessen();
 }
 
 bool TCDListeDruck::HasNextPage(std::uint16_t)
@@ -92,7 +93,7 @@ void TCDListeDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_
 
 double TCDListeDruck::Titelblock(const TSeite &S) const
 {
-    const TSchriftBlock B(S, S.Seitenschrift(40, 1), TA_CENTER | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 40, 1), TA_CENTER | TA_TOP);
     const double Mitte = S.Breite() / 2.0;
     const double Oben = 1.5 * S.ZollY();
     const double L = B.Zeilenhoehe();
@@ -110,7 +111,7 @@ double TCDListeDruck::Kopfzeile(const TSeite &S, std::uint16_t Page) const
         KopfFussZeile(Bit(sl_KopfSeite), Bit(sl_KopfDatei), Bit(sl_KopfDatum), Page, m_dateiname, Datum());
     if (Zeile.empty())
         return S.ZollY();
-    const TSchriftBlock B(S, S.Seitenschrift(70, 1), TA_CENTER | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
     B.Text(S.Breite() / 2.0, S.ZollY(), Zeile);
     const double Y = S.ZollY() + 1.5 * B.Zeilenhoehe();
     S.Trennlinie(Y);
@@ -128,7 +129,7 @@ double TCDListeDruck::Tabelle(const TSeite &S, double Y)
         }
     }
     const auto Faktor = static_cast<std::int32_t>(std::max<std::size_t>(Kopf1.size(), 123));
-    const TSchriftBlock B(S, S.Seitenschrift(Faktor, 0), TA_LEFT | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, Faktor, 0), TA_LEFT | TA_TOP);
     const double L = B.Zeilenhoehe();
     const double Z = B.Zeichenbreite();
     const double Links = 0.5 * S.ZollX();
@@ -209,7 +210,7 @@ double TCDListeDruck::Tabelle(const TSeite &S, double Y)
 void TCDListeDruck::Endemarke(const TSeite &S, double Y) const
 {
     Y += 0.5 * S.ZollY();
-    const TSchriftBlock B(S, S.Seitenschrift(70, 1), TA_CENTER | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
     const double L = S.DC().GetTextExtent("ENDE").Hoehe;
     if (Y + L + 0.5 * S.ZollY() < S.Hoehe() - 3 * S.ZollY()) {
         S.Trennlinie(Y);
@@ -223,7 +224,7 @@ void TCDListeDruck::Fusszeile(const TSeite &S, std::uint16_t Page) const
         KopfFussZeile(Bit(sl_FussSeite), Bit(sl_FussDatei), Bit(sl_FussDatum), Page, m_dateiname, Datum());
     if (Zeile.empty())
         return;
-    const TSchriftBlock B(S, S.Seitenschrift(70, 1), TA_CENTER | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
     B.Text(S.Breite() / 2.0, S.Hoehe() - 2.5 * S.ZollY(), Zeile);
     S.Trennlinie(S.Hoehe() - 3 * S.ZollY());
 }

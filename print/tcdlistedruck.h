@@ -7,6 +7,7 @@
 
 #include "tprintout.h"
 #include "traumpruefung.h"
+#include "tschriftvorrat.h"
 
 class TCD;
 class TCDSammlung;
@@ -76,4 +77,5 @@ private:
     std::int16_t m_titelNr = -1;
     std::int16_t m_kommentarZeile = -1;
     TRaumPruefung m_raum;
+    mutable TSchriftVorrat m_schriften;
 };

@@ -50,6 +50,7 @@ void TTitellisteDruck::BeginDocument(std::int16_t, std::int16_t, std::uint16_t)
     m_weitereSeiten = false;
     m_naechsterTitel = 0;
     m_kommentarZeile = -1;
+    m_schriften.Vergessen();
 }
 
 bool TTitellisteDruck::HasNextPage(std::uint16_t)
@@ -85,7 +86,7 @@ double TTitellisteDruck::Ersteseite(const TSeite &S, const std::string &T, const
         B.Text(0.5 * S.ZollX(), 1.5 * S.ZollY() + B.Zeilenhoehe(), I);
         Y = 2.5 * S.ZollY() + 2 * B.Zeilenhoehe();
     }
-    const TSchriftBlock B(S, S.Seitenschrift(80, 1), TA_LEFT | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 1), TA_LEFT | TA_TOP);
     const double L = B.Zeilenhoehe();
     const double X = 0.5 * S.ZollX();
     B.Text(X, Y, Medientext(m_cd.GetTyp()));
@@ -110,7 +111,7 @@ double TTitellisteDruck::Folgeseite(const TSeite &S, std::uint16_t Page, const s
 {
     double Y;
     {
-        const TSchriftBlock B(S, S.Seitenschrift(80, 1), TA_CENTER | TA_TOP);
+        const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 1), TA_CENTER | TA_TOP);
         const double L = B.Zeilenhoehe();
         const double Mitte = S.Breite() / 2.0;
         B.Text(Mitte, S.ZollY(), "Seite: " + ZahlInString(Page, 0, 0) + " der Titelliste von:");
@@ -121,7 +122,7 @@ double TTitellisteDruck::Folgeseite(const TSeite &S, std::uint16_t Page, const s
     }
     if (m_naechsterTitel == 0 && m_kommentarZeile >= 0) {
         // The medium's comment goes on in the font it began in.
-        const TSchriftBlock B(S, S.Seitenschrift(80, 1), TA_LEFT | TA_TOP);
+        const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 1), TA_LEFT | TA_TOP);
         Y += 1.25 * B.Zeilenhoehe();
         CDKommentar(S, B, Y);
     }
@@ -139,7 +140,7 @@ bool TTitellisteDruck::CDKommentar(const TSeite &S, const TSchriftBlock &B, doub
 
 void TTitellisteDruck::Titel(const TSeite &S, double Y)
 {
-    const TSchriftBlock B(S, S.Seitenschrift(80, 0), TA_LEFT | TA_TOP);
+    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 0), TA_LEFT | TA_TOP);
     const double L = B.Zeilenhoehe();
     const double X = 0.5 * S.ZollX();
     Y += 1.25 * L;

@@ -7,6 +7,7 @@
 
 #include "tprintout.h"
 #include "traumpruefung.h"
+#include "tschriftvorrat.h"
 
 class TCD;
 class TSchriftBlock;
@@ -44,4 +45,5 @@ private:
     std::uint16_t m_naechsterTitel = 0;
     std::int16_t m_kommentarZeile = -1;
     TRaumPruefung m_raum;
+    mutable TSchriftVorrat m_schriften;
 };
