@@ -118,6 +118,10 @@ void TestCDListeDruck::standardLayout()
         PruefeText(Texte, " - " + CD.GetCDInterpret(), T(Links + 0.5 * Z + 60 * Z), Oberkante);
         QVERIFY(HatLinie(Linien, T(Links), T(Unterkante - 0.5 * L), T(2400 - Links), T(Unterkante - 0.5 * L)));
         QVERIFY(HatLinie(Linien, T(Links), Oberkante, T(Links), Unterkante));
+        for (double Trenner : {16.5, 24.5, 32.5, 40.5, 61.5}) {
+            const double X = Links + 0.5 * Z + Trenner * Z;
+            QVERIFY(HatLinie(Linien, T(X), Oberkante, T(X), Unterkante));
+        }
         Y = Unterkante;
     }
     int Zellen = 0;
