@@ -1,6 +1,7 @@
 #include "tcdlistedruck.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "medienart.h"
 #include "tcdsammlung.h"
@@ -45,6 +46,13 @@ const TSpalte Spalten[] = {
      [](const TCD &CD, int) { return std::string(CD.GetGemischt() ? "Ja" : "Nein"); }},
 };
 
+// One cell of a row: its column and, for the times, which of the three.
+struct TZelle
+{
+    const TSpalte *Spalte;
+    int Nr;
+};
+
 void Linie(const TSeite &S, double X1, double Y1, double X2, double Y2)
 {
     S.DC().MoveTo(static_cast<int>(X1), static_cast<int>(Y1));
@@ -55,24 +63,16 @@ void Linie(const TSeite &S, double X1, double Y1, double X2, double Y2)
 
 TCDListeDruck::TCDListeDruck(const std::string &Titel, const TCDSammlung &Sammlung, std::int32_t Layout,
                              const std::string &Dateiname)
-    : TPrintout(Titel), m_sammlung(Sammlung), m_dateiname(Dateiname), m_layout(Layout)
+    : TListenDruck(Titel), m_sammlung(Sammlung), m_dateiname(Dateiname), m_layout(Layout)
 {
 }
 
 void TCDListeDruck::BeginDocument(std::int16_t, std::int16_t, std::uint16_t)
 {
-    m_weitereSeiten = false;
+    NeuesDokument();
     m_gedruckt = 0;
     m_titelNr = -1;
     m_kommentarZeile = -1;
-    m_schriften.Vergessen();
-}
-
-bool TCDListeDruck::HasNextPage(std::uint16_t)
-{
-    const bool Weiter = m_weitereSeiten;
-    m_weitereSeiten = false;
-    return Weiter;
 }
 
 void TCDListeDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
@@ -122,10 +122,13 @@ double TCDListeDruck::Tabelle(const TSeite &S, double Y)
 {
     std::string Kopf1;
     std::string Kopf2;
+    std::vector<TZelle> Zellen;
     for (const TSpalte &Sp : Spalten) {
         if (Bit(Sp.Bit)) {
             Kopf1 += Sp.Kopf1;
             Kopf2 += Sp.Kopf2;
+            for (int Nr = 0; Nr < Sp.Zellen; ++Nr)
+                Zellen.push_back({&Sp, Nr});
         }
     }
     const auto Faktor = static_cast<std::int32_t>(std::max<std::size_t>(Kopf1.size(), 123));
@@ -156,13 +159,10 @@ double TCDListeDruck::Tabelle(const TSeite &S, double Y)
         X = Links;
         Linie(S, X, Y, X, Oben);
         X += 0.5 * Z;
-        for (const TSpalte &Sp : Spalten) {
-            if (!Bit(Sp.Bit))
-                continue;
-            for (int i = 0; i < Sp.Zellen; ++i) {
-                Linie(S, X + Sp.Trenner * Z, Oben, X + Sp.Trenner * Z, Y);
-                X += Sp.Breite * Z;
-            }
+        for (const TZelle &Zelle : Zellen) {
+            const double Trenner = X + Zelle.Spalte->Trenner * Z;
+            Linie(S, Trenner, Oben, Trenner, Y);
+            X += Zelle.Spalte->Breite * Z;
         }
     }
 
@@ -188,15 +188,11 @@ double TCDListeDruck::Tabelle(const TSeite &S, double Y)
         double X = Links;
         Linie(S, X, Oberkante, X, Unterkante);
         X += 0.5 * Z;
-        for (const TSpalte &Sp : Spalten) {
-            if (!Bit(Sp.Bit))
-                continue;
-            for (int Nr = 0; Nr < Sp.Zellen; ++Nr) {
-                B.Text(X, Y, Sp.Zelle(CD, Nr));
-                X += (Sp.Breite - 0.5) * Z;
-                Linie(S, X, Oberkante, X, Unterkante);
-                X += 0.5 * Z;
-            }
+        for (const TZelle &Zelle : Zellen) {
+            B.Text(X, Y, Zelle.Spalte->Zelle(CD, Zelle.Nr));
+            X += (Zelle.Spalte->Breite - 0.5) * Z;
+            Linie(S, X, Oberkante, X, Unterkante);
+            X += 0.5 * Z;
         }
         X = Links + 0.5 * Z;
         B.Text(X, Oberkante, CD.GetCDTitel());

@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tprintout.h"
-#include "traumpruefung.h"
-#include "tschriftvorrat.h"
+#include "tlistendruck.h"
 
 class TCD;
 class TCDSammlung;
@@ -37,7 +35,7 @@ enum : std::int32_t {
     sl_FussDatum = 0x40000,
 };
 
-class TCDListeDruck final : public TPrintout
+class TCDListeDruck final : public TListenDruck
 {
 public:
     // Sammlung must outlive the printout; the name is copied.
@@ -45,7 +43,6 @@ public:
                   const std::string &Dateiname);
 
     void BeginDocument(std::int16_t StartPage, std::int16_t EndPage, std::uint16_t Flags) override;
-    bool HasNextPage(std::uint16_t Page) override;
     void PrintPage(std::uint16_t Page, TDruckRechteck &Rect, std::uint16_t Flags) override;
 
     // Progress, for the tests.
@@ -72,10 +69,7 @@ private:
     const TCDSammlung &m_sammlung;
     std::string m_dateiname;
     std::int32_t m_layout;
-    bool m_weitereSeiten = false;
     std::uint16_t m_gedruckt = 0;
     std::int16_t m_titelNr = -1;
     std::int16_t m_kommentarZeile = -1;
-    TRaumPruefung m_raum;
-    mutable TSchriftVorrat m_schriften;
 };

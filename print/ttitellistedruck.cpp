@@ -1,5 +1,6 @@
 #include "ttitellistedruck.h"
 
+
 #include "kommentarumbruch.h"
 #include "tcd.h"
 #include "textstuecke.h"
@@ -41,23 +42,15 @@ constexpr std::size_t TitelLaenge = 71;
 
 TTitellisteDruck::TTitellisteDruck(const std::string &Titel, const TCD &CD, bool MitTitelKommentar,
                                    bool MitCDKommentar)
-    : TPrintout(Titel), m_cd(CD), m_mitTitelKommentar(MitTitelKommentar), m_mitCDKommentar(MitCDKommentar)
+    : TListenDruck(Titel), m_cd(CD), m_mitTitelKommentar(MitTitelKommentar), m_mitCDKommentar(MitCDKommentar)
 {
 }
 
 void TTitellisteDruck::BeginDocument(std::int16_t, std::int16_t, std::uint16_t)
 {
-    m_weitereSeiten = false;
+    NeuesDokument();
     m_naechsterTitel = 0;
     m_kommentarZeile = -1;
-    m_schriften.Vergessen();
-}
-
-bool TTitellisteDruck::HasNextPage(std::uint16_t)
-{
-    const bool Weiter = m_weitereSeiten;
-    m_weitereSeiten = false;
-    return Weiter;
 }
 
 void TTitellisteDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)

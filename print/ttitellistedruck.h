@@ -5,22 +5,19 @@
 #include <cstdint>
 #include <string>
 
-#include "tprintout.h"
-#include "traumpruefung.h"
-#include "tschriftvorrat.h"
+#include "tlistendruck.h"
 
 class TCD;
 class TSchriftBlock;
 class TSeite;
 
-class TTitellisteDruck final : public TPrintout
+class TTitellisteDruck final : public TListenDruck
 {
 public:
     // CD must outlive the printout.
     TTitellisteDruck(const std::string &Titel, const TCD &CD, bool MitTitelKommentar, bool MitCDKommentar);
 
     void BeginDocument(std::int16_t StartPage, std::int16_t EndPage, std::uint16_t Flags) override;
-    bool HasNextPage(std::uint16_t Page) override;
     void PrintPage(std::uint16_t Page, TDruckRechteck &Rect, std::uint16_t Flags) override;
 
     // Progress, for the tests: the index of the first title not yet begun,
@@ -41,9 +38,6 @@ private:
     const TCD &m_cd;
     bool m_mitTitelKommentar;
     bool m_mitCDKommentar;
-    bool m_weitereSeiten = false;
     std::uint16_t m_naechsterTitel = 0;
     std::int16_t m_kommentarZeile = -1;
-    TRaumPruefung m_raum;
-    mutable TSchriftVorrat m_schriften;
 };

@@ -31,6 +31,16 @@ void Ok(TDialog &D)
     D.Control<QPushButton>(1)->click();
 }
 
+// The one refusal of a command: its text and caption, with the exclamation beep.
+void PruefeVerweigerung(const TMeldungsAttrappe &M, const QString &Text, const QString &Titel)
+{
+    QCOMPARE(M.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(M.Aufrufe[0].Text, Text);
+    QCOMPARE(M.Aufrufe[0].Titel, Titel);
+    QCOMPARE(M.Aufrufe[0].Stil, MB_OK | MB_ICONEXCLAMATION);
+    QCOMPARE(M.Beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+}
+
 } // namespace
 
 class TestDrucklistenBefehle : public QObject
@@ -59,12 +69,9 @@ void TestDrucklistenBefehle::leereSammlung()
     THauptfenster f;
     TDateiDialogAttrappe dateien;
     QCOMPARE(MitDialogen(f, Befehl::ListeDrucken, {}), 0);
-    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
-    QCOMPARE(m_meldungen.Aufrufe[0].Text,
-             QStringLiteral("Es ist noch keine Sammlung angelegt worden, deshalb kann auch keine gedruckt werden."));
-    QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("CD Liste drucken"));
-    QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONEXCLAMATION);
-    QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    PruefeVerweigerung(m_meldungen,
+                       "Es ist noch keine Sammlung angelegt worden, deshalb kann auch keine gedruckt werden.",
+                       "CD Liste drucken");
     QVERIFY(dateien.Aufrufe.empty());
 }
 
@@ -92,12 +99,8 @@ void TestDrucklistenBefehle::keineAktuelleCD()
     auto cd = beispiel::Medium(1);
     f.Sammlung().Insert(cd);
     QCOMPARE(MitDialogen(f, Befehl::TitellisteDrucken, {}), 0);
-    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
-    QCOMPARE(m_meldungen.Aufrufe[0].Text,
-             QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!"));
-    QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Titelliste drucken"));
-    QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONEXCLAMATION);
-    QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    PruefeVerweigerung(m_meldungen, "Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!",
+                       "Titelliste drucken");
 }
 
 void TestDrucklistenBefehle::titellisteDialog()
