@@ -1,6 +1,5 @@
 #include "ttitellistedruck.h"
 
-
 #include "kommentarumbruch.h"
 #include "tcd.h"
 #include "textstuecke.h"
