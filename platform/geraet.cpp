@@ -2,11 +2,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "zeichensatz.h"
@@ -115,6 +117,11 @@ struct TMalGeraet::TQtSchrift
 {
     QFont Schrift;
     QFontMetrics Masse;
+    QFontMetricsF MasseF;
+    // Advance of each Windows-1252 byte, asked once: without kerning and
+    // shaping a text is as wide as the sum of its letters.
+    std::array<double, 256> Vorschub;
+    std::array<bool, 256> Bekannt{};
 };
 
 namespace {
@@ -129,6 +136,9 @@ QFont QtFont(const KV_LOGFONT &Schrift, int Pixel)
     f.setStyleHint(FesteBreite(Schrift) ? QFont::Monospace : QFont::SansSerif);
     f.setPixelSize(std::max(1, Pixel));
     f.setKerning(false);
+    // No kerning and no ligatures: a text is as wide as its letters, and Qt
+    // can skip shaping it.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     f.setItalic(Schrift.Italic != 0);
     f.setUnderline(Schrift.Underline != 0);
     f.setStrikeOut(Schrift.StrikeOut != 0);
@@ -176,7 +186,7 @@ int TMalGeraet::GetDeviceCaps(int Index) const
     }
 }
 
-const TMalGeraet::TQtSchrift &TMalGeraet::QtSchrift(const KV_LOGFONT &Schrift)
+TMalGeraet::TQtSchrift &TMalGeraet::QtSchrift(const KV_LOGFONT &Schrift)
 {
     const std::vector<std::int16_t> schluessel{Schrift.Height, Schrift.Weight, Schrift.Italic,
                                                Schrift.Underline, Schrift.StrikeOut, FesteBreite(Schrift)};
@@ -193,15 +203,31 @@ const TMalGeraet::TQtSchrift &TMalGeraet::QtSchrift(const KV_LOGFONT &Schrift)
         const int h = Schrift.Height == 0 ? 12 : std::abs(int(Schrift.Height));
         const int pixel = Schrift.Height > 0 ? int(h * anteil->second + 0.5) : h;
         QFont f = QtFont(Schrift, pixel);
-        eintrag.reset(new TQtSchrift{f, QFontMetrics(f, &m_geraet)});
+        eintrag.reset(new TQtSchrift{f, QFontMetrics(f, &m_geraet), QFontMetricsF(f, &m_geraet), {}, {}});
     }
     return *eintrag;
 }
 
+int TMalGeraet::Breite(TQtSchrift &Schrift, std::string_view Text)
+{
+    double breite = 0;
+    for (const char c : Text) {
+        // Controls print as blanks.
+        const unsigned char z = static_cast<unsigned char>(c) < 0x20 ? ' ' : static_cast<unsigned char>(c);
+        if (!Schrift.Bekannt[z]) {
+            const char zeichen = static_cast<char>(z);
+            Schrift.Vorschub[z] = Schrift.MasseF.horizontalAdvance(DruckText(std::string_view(&zeichen, 1)));
+            Schrift.Bekannt[z] = true;
+        }
+        breite += Schrift.Vorschub[z];
+    }
+    return static_cast<int>(breite + 0.5);
+}
+
 TTextGroesse TMalGeraet::Miss(const KV_LOGFONT &Schrift, std::string_view Text)
 {
-    const TQtSchrift &s = QtSchrift(Schrift);
-    return {s.Masse.horizontalAdvance(DruckText(Text)), s.Masse.ascent() + s.Masse.descent()};
+    TQtSchrift &s = QtSchrift(Schrift);
+    return {Breite(s, Text), s.Masse.ascent() + s.Masse.descent()};
 }
 
 QPainter *TMalGeraet::Maler()
@@ -215,6 +241,8 @@ QPainter *TMalGeraet::Maler()
             m_fehler = true;
             return nullptr;
         }
+        m_malerSchrift = nullptr;
+        m_malerFarbeGesetzt = false;
         ++m_seiten;
     } else if (m_neueSeite) {
         if (!m_geraet.newPage()) {
@@ -233,21 +261,33 @@ void TMalGeraet::Zeichne(int X, int Y, std::string_view Text)
     if (!p)
         return;
     const KV_LOGFONT &form = AktuelleSchrift();
-    const TQtSchrift &s = QtSchrift(form);
+    TQtSchrift &s = QtSchrift(form);
     const QString text = DruckText(Text);
     const std::uint16_t ausrichtung = TextAlign();
     int x = 0;
     if ((ausrichtung & TA_CENTER) == TA_CENTER)
-        x = -s.Masse.horizontalAdvance(text) / 2;
+        x = -Breite(s, Text) / 2;
     else if (ausrichtung & TA_RIGHT)
-        x = -s.Masse.horizontalAdvance(text);
+        x = -Breite(s, Text);
+    // The painter keeps font and colour between texts: a change costs the
+    // PDF writer a state switch.
+    if (m_malerSchrift != &s) {
+        p->setFont(s.Schrift);
+        m_malerSchrift = &s;
+    }
     const std::uint32_t farbe = TextColor();
+    if (!m_malerFarbeGesetzt || farbe != m_malerFarbe) {
+        p->setPen(QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF));
+        m_malerFarbe = farbe;
+        m_malerFarbeGesetzt = true;
+    }
+    if (form.Escapement == 0) {
+        p->drawText(X + x, Y + s.Masse.ascent(), text);
+        return;
+    }
     p->save();
-    p->setFont(s.Schrift);
-    p->setPen(QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF));
     p->translate(X, Y);
-    if (form.Escapement != 0)
-        p->rotate(-form.Escapement / 10.0);
+    p->rotate(-form.Escapement / 10.0);
     p->drawText(x, s.Masse.ascent(), text);
     p->restore();
 }
@@ -259,6 +299,7 @@ void TMalGeraet::Linie(int X1, int Y1, int X2, int Y2)
         return;
     // The default pen's rules at 1200 dpi vanish when the page is shown at 100.
     p->setPen(QPen(Qt::black, 0));
+    m_malerFarbeGesetzt = false;
     p->drawLine(X1, Y1, X2, Y2);
 }
 

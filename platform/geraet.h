@@ -140,7 +140,8 @@ protected:
 
 private:
     struct TQtSchrift;
-    const TQtSchrift &QtSchrift(const KV_LOGFONT &Schrift);
+    TQtSchrift &QtSchrift(const KV_LOGFONT &Schrift);
+    static int Breite(TQtSchrift &Schrift, std::string_view Text);
     QPainter *Maler();
 
     QPagedPaintDevice &m_geraet;
@@ -148,6 +149,9 @@ private:
     std::unique_ptr<QPainter> m_maler;
     std::map<std::vector<std::int16_t>, std::unique_ptr<TQtSchrift>> m_qtSchriften;
     std::map<bool, double> m_zellenAnteil;
+    const TQtSchrift *m_malerSchrift = nullptr;
+    std::uint32_t m_malerFarbe = 0;
+    bool m_malerFarbeGesetzt = false;
     bool m_seiteOffen = false;
     bool m_neueSeite = false;
     bool m_fehler = false;

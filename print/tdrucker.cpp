@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 #include "ansitext.h"
 #include "dateidialog.h"
@@ -55,6 +56,18 @@ public:
     QString Temp() const { return m_temp.fileName(); }
     bool Uebernehmen()
     {
+        // The file gets the rights a new file would get (or the old one's),
+        // not the temporary file's private ones.
+        struct stat alt;
+        mode_t rechte;
+        if (::stat(QFile::encodeName(m_ziel).constData(), &alt) == 0) {
+            rechte = alt.st_mode & 07777;
+        } else {
+            const mode_t maske = ::umask(0);
+            ::umask(maske);
+            rechte = 0666 & ~maske;
+        }
+        ::chmod(QFile::encodeName(Temp()).constData(), rechte);
         // rename(2) replaces the target in one step.
         if (std::rename(QFile::encodeName(Temp()).constData(), QFile::encodeName(m_ziel).constData()) != 0)
             return false;
@@ -153,8 +166,6 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
 {
     QPrinter &drucker = *m_einstellungen;
     drucker.setDocName(AnsiInQString(Printout.Titel()));
-    if (m_aktuell.PdfDatei)
-        drucker.setOutputFileName(QString());
     std::unique_ptr<TMalGeraet> geraet = std::make_unique<TMalGeraet>(drucker);
     Printout.SetPrintParams(geraet.get(), geraet->GetDeviceCaps(HORZRES), geraet->GetDeviceCaps(VERTRES));
 
@@ -186,6 +197,7 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
             return false;
         }
         drucker.setOutputFileName(ziel->Temp());
+        drucker.setOutputFormat(QPrinter::PdfFormat);
     }
     // Settings changed in the dialog count for this job already.
     geraet = std::make_unique<TMalGeraet>(drucker, [&drucker] { drucker.abort(); });

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "ansitext.h"
 #include "befehlsids.h"
 #include "dialogtreiber.h"
@@ -26,6 +28,7 @@
 #include "tdruckerwahldialog.h"
 #include "thauptfenster.h"
 #include "tmeldungsattrappe.h"
+#include "tmeldungsrueckfrage.h"
 #include "tseitenlayoutdialog.h"
 
 namespace {
@@ -44,6 +47,13 @@ QString Pdfinfo(const QString &Datei, const QString &Feld)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+mode_t Umask()
+{
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+}
+
 void Ok(TDialog &D)
 {
     D.Control<QPushButton>(1)->click();
@@ -57,6 +67,20 @@ TDialogAktion Kopien(int Anzahl, bool Sortieren)
         d.Control<QCheckBox>(112)->setChecked(Sortieren);
         Ok(d);
     };
+}
+
+// Prints P on that printer into Ziel, which the file dialog double answers;
+// Aktion answers the print dialog. The job's result.
+bool DruckeInDatei(THauptfenster &F, TPrintout &P, const QString &Ziel, TDialogAktion Aktion = &Ok,
+                   const QString &Drucker = QStringLiteral("PDF-Datei"))
+{
+    if (!F.Drucker().WaehleDrucker(Drucker))
+        return false;
+    TDateiDialogAttrappe dateien;
+    dateien.Waehle(Ziel);
+    bool gut = false;
+    MitDialogen([&] { gut = F.Drucker().Print(&F, P); }, {std::move(Aktion)});
+    return gut;
 }
 
 TAbbruchDialog *Abbruchdialog()
@@ -87,8 +111,10 @@ private slots:
     void ueberschreiben();
     void verworfen();
     void schliessenVerweigert();
+    void einstellungenGeltenSofort();
     void seitenlayout();
     void seitenlayoutAbbruch();
+    void rueckfrage();
 
 private:
     QString Pfad(const QString &Name) const { return m_ordner.filePath(Name); }
@@ -217,8 +243,10 @@ void TestDrucken::pdfDatei()
     QCOMPARE(Pdfinfo(ziel, "Title"), QStringLiteral("CD Liste"));
     QCOMPARE(Pdfinfo(ziel, "Pages"), QStringLiteral("3"));
     QVERIFY(m_meldungen.Aufrufe.empty());
-    // Nothing but the file is left in the folder.
+    // Nothing but the file is left in the folder, and it is readable as any new file.
     QCOMPARE(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden).filter("liste"), QStringList{"liste.pdf"});
+    QVERIFY(QFileInfo(ziel).permissions() & QFileDevice::ReadOwner);
+    QCOMPARE(bool(QFileInfo(ziel).permissions() & QFileDevice::ReadOther), !(Umask() & 04));
     QVERIFY(f.isEnabled());
     QVERIFY(!Abbruchdialog());
 }
@@ -226,14 +254,9 @@ void TestDrucken::pdfDatei()
 void TestDrucken::sortierteKopien()
 {
     THauptfenster f;
-    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
-    TDateiDialogAttrappe dateien;
     const QString ziel = Pfad("kopien.pdf");
-    dateien.Waehle(ziel);
     TProbe p(3);
-    bool gut = false;
-    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {Kopien(2, true)});
-    QVERIFY(gut);
+    QVERIFY(DruckeInDatei(f, p, ziel, Kopien(2, true)));
     QCOMPARE(p.Dokumente, 2);
     QCOMPARE(Pdfinfo(ziel, "Pages"), QStringLiteral("6"));
 }
@@ -241,16 +264,10 @@ void TestDrucken::sortierteKopien()
 void TestDrucken::druckerKopiert()
 {
     THauptfenster f;
-    QVERIFY(f.Drucker().WaehleDrucker("Kopierer"));
-    TDateiDialogAttrappe dateien;
-    const QString ziel = Pfad("kopierer.pdf");
-    dateien.Waehle(ziel);
     TProbe p(2);
     int waehrend = 0;
     p.BeiSeite = [&](int) { waehrend = f.Drucker().Einstellungen().copyCount(); };
-    bool gut = false;
-    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {Kopien(3, false)});
-    QVERIFY(gut);
+    QVERIFY(DruckeInDatei(f, p, Pfad("kopierer.pdf"), Kopien(3, false), "Kopierer"));
     QCOMPARE(waehrend, 3);
     QCOMPARE(f.Drucker().Einstellungen().copyCount(), 1);
     QCOMPARE(p.Dokumente, 1);
@@ -259,10 +276,7 @@ void TestDrucken::druckerKopiert()
 void TestDrucken::abbruchNachSeite2()
 {
     THauptfenster f;
-    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
-    TDateiDialogAttrappe dateien;
     const QString ziel = Pfad("abbruch.pdf");
-    dateien.Waehle(ziel);
     TProbe p(5, "CD Liste");
     int letzte = 0;
     QString zeilen;
@@ -278,9 +292,7 @@ void TestDrucken::abbruchNachSeite2()
             d->Control<QPushButton>(2)->click();
         }
     };
-    bool gut = true;
-    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
-    QVERIFY(!gut);
+    QVERIFY(!DruckeInDatei(f, p, ziel));
     QCOMPARE(letzte, 2);
     QCOMPARE(zeilen, QStringLiteral("CD Liste|auf PDF-Datei|an FILE:"));
     QVERIFY(!QFile::exists(ziel));
@@ -296,13 +308,8 @@ void TestDrucken::abbruchNachSeite2()
 void TestDrucken::unbeschreibbar()
 {
     THauptfenster f;
-    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
-    TDateiDialogAttrappe dateien;
-    dateien.Waehle(Pfad("fehlt/ordner/a.pdf"));
     TProbe p(1, "Cover");
-    bool gut = true;
-    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
-    QVERIFY(!gut);
+    QVERIFY(!DruckeInDatei(f, p, Pfad("fehlt/ordner/a.pdf")));
     QCOMPARE(f.Drucker().Fehler(), std::int16_t(-1));
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
     QCOMPARE(m_meldungen.Aufrufe[0].Text,
@@ -338,15 +345,10 @@ void TestDrucken::ueberschreiben()
 void TestDrucken::verworfen()
 {
     THauptfenster f;
-    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
-    TDateiDialogAttrappe dateien;
     const QString ziel = Pfad("verworfen.pdf");
-    dateien.Waehle(ziel);
     TProbe p(3);
     p.VerwerfenAuf = 2;
-    bool gut = true;
-    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
-    QVERIFY(!gut);
+    QVERIFY(!DruckeInDatei(f, p, ziel));
     QVERIFY(!QFile::exists(ziel));
     QVERIFY(m_meldungen.Aufrufe.empty());
     QCOMPARE(f.Drucker().Fehler(), std::int16_t(0));
@@ -356,21 +358,32 @@ void TestDrucken::schliessenVerweigert()
 {
     THauptfenster f;
     f.show();
-    QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
-    TDateiDialogAttrappe dateien;
-    dateien.Waehle(Pfad("schliessen.pdf"));
     TProbe p(2);
     bool geschlossen = true;
     p.BeiSeite = [&](int Seite) {
         if (Seite == 1)
             geschlossen = f.close();
     };
-    bool gut = false;
-    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
-    QVERIFY(gut);
+    QVERIFY(DruckeInDatei(f, p, Pfad("schliessen.pdf")));
     QVERIFY(!geschlossen);
     QVERIFY(f.isVisible());
     QVERIFY(f.close());
+}
+
+void TestDrucken::einstellungenGeltenSofort()
+{
+    THauptfenster f;
+    TProbe p(1);
+    int breite = 0;
+    p.BeiSeite = [&](int) { breite = p.SeitenBreite(); };
+    // What the print dialog changes (here the paper) counts for this job.
+    const QString ziel = Pfad("a3.pdf");
+    QVERIFY(DruckeInDatei(f, p, ziel, [&](TDialog &d) {
+        f.Drucker().Einstellungen().setPageSize(QPageSize(QPageSize::A3));
+        Ok(d);
+    }));
+    QCOMPARE(breite, 13699);
+    QVERIFY(Pdfinfo(ziel, "Page size").contains("(A3)"));
 }
 
 void TestDrucken::seitenlayout()
@@ -411,6 +424,22 @@ void TestDrucken::seitenlayoutAbbruch()
         Ok(d);
     });
     QCOMPARE(f.Seitenlayout(), std::int32_t(0x40));
+}
+
+void TestDrucken::rueckfrage()
+{
+    QWidget besitzer;
+    TMeldungsRueckfrage frage(&besitzer);
+    m_meldungen.Antworte({IDYES, IDNO});
+    QVERIFY(frage.Frage("Gr\xF6\xDF" "er?", "Cover"));
+    QVERIFY(!frage.Frage("Gr\xF6\xDF" "er?", "Cover"));
+    frage.Hinweis("Keine CD.", "Cover", MB_ICONEXCLAMATION);
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(3));
+    QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Größer?"));
+    QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_YESNO | MB_ICONQUESTION);
+    QVERIFY(m_meldungen.Aufrufe[0].Besitzer == &besitzer);
+    QCOMPARE(m_meldungen.Aufrufe[2].Stil, MB_OK | MB_ICONEXCLAMATION);
+    QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
 }
 
 QTEST_MAIN(TestDrucken)
