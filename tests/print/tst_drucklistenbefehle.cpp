@@ -49,7 +49,8 @@ class TestDrucklistenBefehle : public QObject
 private slots:
     void init();
     void leereSammlung();
-    void ohneNamen();
+    void name_data();
+    void name();
     void keineAktuelleCD();
     void titellisteDialog();
 
@@ -75,22 +76,33 @@ void TestDrucklistenBefehle::leereSammlung()
     QVERIFY(dateien.Aufrufe.empty());
 }
 
-void TestDrucklistenBefehle::ohneNamen()
+void TestDrucklistenBefehle::name_data()
 {
+    QTest::addColumn<QString>("dateiname");
+    QTest::addColumn<QString>("gedruckt");
+    QTest::newRow("never saved") << QString() << QStringLiteral("(Ohne Namen)");
+    QTest::newRow("outside Windows-1252") << QStringLiteral("Ωmega.CDs") << QStringLiteral("?mega.CDs");
+}
+
+void TestDrucklistenBefehle::name()
+{
+    QFETCH(QString, dateiname);
+    QFETCH(QString, gedruckt);
     THauptfenster f;
     auto cd = beispiel::Medium(1);
     f.Sammlung().Insert(cd);
+    f.SetzeDateiname(dateiname);
     QVERIFY(f.Drucker().WaehleDrucker("PDF-Datei"));
     TDateiDialogAttrappe dateien;
-    const QString ziel = m_ordner.filePath("ohne.pdf");
+    const QString ziel = m_ordner.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     dateien.Waehle(ziel);
     QCOMPARE(MitDialogen(f, Befehl::ListeDrucken, {&Ok}), 1);
     QVERIFY(m_meldungen.Aufrufe.empty());
     const QString text = PdfText(ziel);
-    QVERIFY2(text.contains("CD-Sammlung: (Ohne Namen)"), qPrintable(text));
-    QVERIFY(text.contains("Dateiname: (Ohne Namen)"));
+    QVERIFY2(text.contains("CD-Sammlung: " + gedruckt), qPrintable(text));
+    QVERIFY(text.contains("Dateiname: " + gedruckt));
     QVERIFY(text.contains("Titel 00001"));
-    QVERIFY(f.Dateiname().isEmpty());
+    QCOMPARE(f.Dateiname(), dateiname);
 }
 
 void TestDrucklistenBefehle::keineAktuelleCD()
