@@ -183,10 +183,12 @@ void TestCDDetailDruck::zeilenendeAmSchluss()
     TAufzeichnungsGeraet G;
     const auto Texte = Links(Liste(*S, sl_Kommentar, G)[0]);
     QCOMPARE(Woerter(Texte).mid(2), (QStringList{"Kommentar:", "a", " ", "b"}));
-    // Whatever the paper's length, the missing last line never takes a page of its own.
-    for (int Hoehe = 1700; Hoehe < 2200; Hoehe += 3) {
+    // Wherever the page ends, the missing last line never takes a page of its own.
+    Art.Kommentar = beispiel::Zeilen(12) + "\r\n";
+    auto Lang = beispiel::Medien(3, Art);
+    for (int Hoehe = 1700; Hoehe < 2600; Hoehe += 3) {
         TAufzeichnungsGeraet Kurz(2400, Hoehe, 203, 271);
-        for (const TSeitenInhalt &Seite : Liste(*S, sl_Kommentar, Kurz))
+        for (const TSeitenInhalt &Seite : Liste(*Lang, sl_Kommentar, Kurz))
             QVERIFY2(!Links(Seite).empty(), qPrintable(QString::number(Hoehe)));
     }
 }
