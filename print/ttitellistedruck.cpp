@@ -121,13 +121,12 @@ double TTitellisteDruck::Folgeseite(const TSeite &S, std::uint16_t Page, const s
     return Y;
 }
 
-bool TTitellisteDruck::CDKommentar(const TSeite &S, const TSchriftBlock &B, double &Y)
+void TTitellisteDruck::CDKommentar(const TSeite &S, const TSchriftBlock &B, double &Y)
 {
     if (m_kommentarZeile >= 0 && !Kommentarzeilen(S, B, m_cd.GetKommentar(), Y))
-        return false;
+        return;
     Y += 0.25 * S.ZollY();
     S.Trennlinie(Y);
-    return true;
 }
 
 void TTitellisteDruck::Titel(const TSeite &S, double Y)

@@ -29,9 +29,9 @@ public:
 private:
     double Ersteseite(const TSeite &S, const std::string &T, const std::string &I);
     double Folgeseite(const TSeite &S, std::uint16_t Page, const std::string &T, const std::string &I);
-    // The medium's comment from KommentarZeile on in the details' font, with
-    // the space and rule after it; false while it is not finished.
-    bool CDKommentar(const TSeite &S, const TSchriftBlock &B, double &Y);
+    // The medium's comment from KommentarZeile on in the details' font, and
+    // once it is finished the space and rule after it.
+    void CDKommentar(const TSeite &S, const TSchriftBlock &B, double &Y);
     void Titel(const TSeite &S, double Y);
     bool Kommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double &Y);
 
