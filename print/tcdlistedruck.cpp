@@ -39,9 +39,8 @@ const TSpalte Spalten[] = {
     {sl_Quelle, "Quelle                                             ",
      "                                                   ", 51, 50.5, 1,
      [](const TCD &CD, int) { return CD.GetQuelle(); }},
-    {sl_Rauschunterdrueckung, "Rauschunter- ", "dr\xFC"
-                                               "ckung     ",
-     13, 12.5, 1, [](const TCD &CD, int) { return RauschKurztext(CD.GetNoiseRed()); }},
+    {sl_Rauschunterdrueckung, "Rauschunter- ", "dr\xFC" "ckung     ", 13, 12.5, 1,
+     [](const TCD &CD, int) { return RauschKurztext(CD.GetNoiseRed()); }},
     {sl_Gemischt, "mehrere     ", "Interpreten ", 12, 11.5, 1,
      [](const TCD &CD, int) { return std::string(CD.GetGemischt() ? "Ja" : "Nein"); }},
 };
