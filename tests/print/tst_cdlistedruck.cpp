@@ -63,6 +63,7 @@ private slots:
     void seitenumbruch();
     void endetImmer_data();
     void endetImmer();
+    void kopien_data();
     void kopien();
 };
 
@@ -382,14 +383,31 @@ void TestCDListeDruck::endetImmer()
     }
 }
 
+void TestCDListeDruck::kopien_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("table") << Standard;
+    QTest::newRow("detailed") << (sl_Titelliste | sl_Kommentar | sl_LiedKommentar);
+}
+
 void TestCDListeDruck::kopien()
 {
-    auto S = beispiel::Medien(15);
+    QFETCH(int, layout);
+    beispiel::TMedienArt Art;
+    Art.Titel = 3;
+    Art.Kommentar = beispiel::Zeilen(4);
+    Art.TitelKommentar = beispiel::Zeilen(2, "tk");
+    auto S = beispiel::Medien(15, Art);
     TAufzeichnungsGeraet G;
-    const auto Seiten = Liste(*S, Standard, G, 2);
-    QCOMPARE(Seiten.size(), std::size_t(4));
-    QVERIFY(Finde(Seiten[2].Texte, "Varelto"));
-    QCOMPARE(Rumpf({Seiten[2], Seiten[3]}), Rumpf({Seiten[0], Seiten[1]}));
+    const auto Einzeln = Liste(*S, layout, G);
+    QVERIFY(Einzeln.size() > 1);
+    TAufzeichnungsGeraet G2;
+    const auto Seiten = Liste(*S, layout, G2, 2);
+    QCOMPARE(Seiten.size(), 2 * Einzeln.size());
+    // The second copy starts again with the title block and the first medium.
+    const std::vector<TSeitenInhalt> Zweite(Seiten.begin() + Einzeln.size(), Seiten.end());
+    QVERIFY(Finde(Zweite[0].Texte, "Varelto"));
+    QCOMPARE(Rumpf(Zweite), Rumpf(Einzeln));
 }
 
 QTEST_APPLESS_MAIN(TestCDListeDruck)
