@@ -133,9 +133,9 @@ void TestCliDrucklisten::liste()
     QVERIFY(Typ);
     const double Spalte = int(9583 - ZX) / 123.0; // 123 characters fill the width less one inch
     QVERIFY2(qAbs(Typ->X1 - Pt(0.5 * ZX + 0.5 * Spalte)) <= 1, qPrintable(QString::number(Typ->X1)));
-    for (const QString &Wort : {"Anzahl", "Gesamt", "Spiel", "Rest", "Rauschunter-", "Platten", "zeit", "drückung"}) {
+    for (const char *Wort : {"Anzahl", "Gesamt", "Spiel", "Rest", "Rauschunter-", "Platten", "zeit", "drückung"}) {
         const TWort *W = Finde(Eins, Wort);
-        QVERIFY2(W && W->X1 > Typ->X1, qPrintable(Wort));
+        QVERIFY2(W && W->X1 > Typ->X1, Wort);
     }
     const int Erster = Texte(Eins).indexOf("00001");
     QCOMPARE(Texte(Eins)[Erster - 1], QString("Titel"));
@@ -177,8 +177,8 @@ void TestCliDrucklisten::titelliste()
     QCOMPARE(Cli({"drucken", "titelliste", m_voll, pdf, "--cd", "1", "--mit-cd-kommentar"}).Code, 0);
     const QStringList Eins = Texte(Seiten(pdf)[0]);
     QCOMPARE(Eins.mid(0, 6), (QStringList{"Titel", "00002", "Interpret", "00002", "Medium:", "Compact"}));
-    for (const QString &Wort : {"Gesamtzeit:", "Spielzeit:", "Rest:", "Quelle:", "Radio", "zur"})
-        QVERIFY2(Eins.contains(Wort), qPrintable(Wort));
+    for (const char *Wort : {"Gesamtzeit:", "Spielzeit:", "Rest:", "Quelle:", "Radio", "zur"})
+        QVERIFY2(Eins.contains(QString::fromUtf8(Wort)), Wort);
     const int Titel = Eins.indexOf("1.");
     QCOMPARE(Eins.mid(Titel, 5), (QStringList{"1.", "Lied", "1", "-", "2:05"}));
     QCOMPARE(Eins.count("Kommentar:"), 4);
