@@ -1,6 +1,7 @@
 // drucken cover: the cover insert of the medium --cd INDEX.
 
 #include "covertexte.h"
+#include "drucktexte.h"
 #include "druckbefehl.h"
 #include "tcd.h"
 #include "tcdsammlung.h"
@@ -11,7 +12,7 @@
 int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {
     if (!Auftrag.CD)
-        return Fehler(CoverKeineCDText);
+        return Fehler(KeineAktuelleCDText);
     const auto index = LeseIndex(*Auftrag.CD);
     if (!index || *index >= Auftrag.Sammlung.Count()) {
         // The index as typed, in the message's own character set.

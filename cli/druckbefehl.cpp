@@ -28,9 +28,9 @@ struct TDruckArt
 
 // One line per kind; keep a line between them.
 const TDruckArt DruckArten[] = {
-    {"liste", nullptr},
+    {"liste", &DruckartListe},
 
-    {"titelliste", nullptr},
+    {"titelliste", &DruckartTitelliste},
 
     {"cover", &DruckartCover},
 

@@ -5,7 +5,6 @@
 #include "zahltext.h"
 
 const char *const CoverCaption = "CD-Cover drucken";
-const char *const CoverKeineCDText = "Es mu\xDF zuerst eine CD mit dem Men\xFCpunkt CD / Ausw\xE4hlen gew\xE4hlt werden!";
 const char *const CoverKeinCoverText =
     "F\xFCr die gew\xE4hlte Medienart kann kein Cover gedruckt werden. Bitte benutzen Sie den "
     "Men\xFCpunkt CDs / Titelliste drucken.";

@@ -16,7 +16,6 @@ std::string CoverInfoZeile2(const TCD &CD);
 std::vector<std::string> CoverTitelZeilen(const TLied &Lied, bool Gemischt);
 
 extern const char *const CoverCaption;
-extern const char *const CoverKeineCDText;
 extern const char *const CoverKeinCoverText;
 extern const char *const CoverZuSchmalText;
 extern const char *const CoverZuKurzText;

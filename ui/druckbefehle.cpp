@@ -1,19 +1,23 @@
-// The printing commands of the menu "&Datei" that need no printout:
-// 106 "Seiten&layout..." and 107 "Drucker&installation...";
-// and 206 "&Cover drucken" of the menu "&CDs".
+// The printing commands: 105 "&Drucken (Liste der CDs) ...", 106 "Seiten&layout...",
+// 107 "Drucker&installation...", 205 "&Titelliste drucken..." and 206 "&Cover drucken".
 
 #include "ansitext.h"
 #include "befehle.h"
 #include "befehlsids.h"
 #include "covertexte.h"
+#include "listentexte.h"
 #include "meldung.h"
 #include "tcd.h"
+#include "tcdlistedruck.h"
 #include "tcoverdruck.h"
 #include "tcoverrahmen.h"
 #include "tdrucker.h"
 #include "thauptfenster.h"
+#include "tprinttitellistedialog.h"
 #include "trueckfrage.h"
 #include "tseitenlayoutdialog.h"
+#include "ttitellistedruck.h"
+#include "zeichensatz.h"
 
 namespace {
 
@@ -29,6 +33,55 @@ void Seitenlayout(THauptfenster &F)
 void Druckerinstallation(THauptfenster &F)
 {
     F.Drucker().Setup(&F);
+}
+
+// The page range is never offered for a printout of the program.
+void Drucke(THauptfenster &F, TPrintout &Printout)
+{
+    F.Drucker().SeitenbereichAus();
+    F.Drucker().Print(&F, Printout);
+    F.Drucker().SeitenbereichAn();
+}
+
+// The file name as the list prints it: a character Windows-1252 cannot hold
+// becomes "?", since the name only labels the printout.
+std::string DruckName(const QString &Dateiname)
+{
+    if (Dateiname.isEmpty())
+        return OhneNamenText;
+    std::string Name;
+    for (const char32_t c : Dateiname.toUcs4()) {
+        const int Zeichen = AnsiZeichen(c);
+        Name += Zeichen < 0 ? '?' : static_cast<char>(Zeichen);
+    }
+    return Name;
+}
+
+void ListeDrucken(THauptfenster &F)
+{
+    if (F.Sammlung().Count() == 0) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        MessageBox(&F, AnsiInQString(KeineSammlungText), AnsiInQString(ListeDruckenTitel),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    TCDListeDruck Liste("CD Liste", F.Sammlung(), F.Seitenlayout(), DruckName(F.Dateiname()));
+    Drucke(F, Liste);
+}
+
+void TitellisteDrucken(THauptfenster &F)
+{
+    if (!F.AktuelleCD()) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        MessageBox(&F, AnsiInQString(KeineAktuelleCDText), AnsiInQString(TitellisteDruckenTitel),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    TPrintTitelListeDialog Dialog(&F);
+    if (Dialog.Ausfuehren() != IDOK)
+        return;
+    TTitellisteDruck Titelliste("Titelliste", *F.AktuelleCD(), Dialog.MitTitelKommentar(), Dialog.MitCDKommentar());
+    Drucke(F, Titelliste);
 }
 
 // The cover's paper questions are warnings: a beep, then Ja, Nein or Abbruch.
@@ -62,7 +115,7 @@ void CoverDrucken(THauptfenster &F)
 {
     const TCD *cd = F.AktuelleCD();
     if (!cd) {
-        CoverVerweigern(F, CoverKeineCDText);
+        CoverVerweigern(F, KeineAktuelleCDText);
         return;
     }
     // Refused before the print dialog, so no job is started for nothing.
@@ -72,13 +125,13 @@ void CoverDrucken(THauptfenster &F)
     }
     TCoverRueckfrage rueckfrage(&F);
     TCoverDruck druck("Cover", *cd, rueckfrage);
-    F.Drucker().SeitenbereichAus();
-    F.Drucker().Print(&F, druck);
-    F.Drucker().SeitenbereichAn();
+    Drucke(F, druck);
 }
 
-const TBefehlsFamilie DruckBefehle{{Befehl::Seitenlayout, &Seitenlayout},
+const TBefehlsFamilie DruckBefehle{{Befehl::ListeDrucken, &ListeDrucken},
+                                   {Befehl::Seitenlayout, &Seitenlayout},
                                    {Befehl::Druckerinstallation, &Druckerinstallation},
+                                   {Befehl::TitellisteDrucken, &TitellisteDrucken},
                                    {Befehl::CoverDrucken, &CoverDrucken}};
 
 } // namespace

@@ -1,0 +1,32 @@
+// drucken liste: the CD list of the whole collection.
+
+#include <charconv>
+#include <cstdint>
+
+#include "druckbefehl.h"
+#include "listentexte.h"
+#include "tcdlistedruck.h"
+#include "tcdsammlung.h"
+
+namespace {
+
+// A whole decimal 32-bit number, nothing else.
+bool LeseLayout(const std::string &Text, std::int32_t &Wert)
+{
+    const char *Ende = Text.data() + Text.size();
+    const auto [p, fehler] = std::from_chars(Text.data(), Ende, Wert);
+    return fehler == std::errc() && p == Ende && !Text.empty();
+}
+
+} // namespace
+
+int DruckartListe(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
+{
+    std::int32_t Layout = StandardSeitenlayout;
+    if (Auftrag.Layout && !LeseLayout(*Auftrag.Layout, Layout))
+        return ExitAufruf;
+    if (Auftrag.Sammlung.Count() == 0)
+        return Fehler(KeineSammlungText);
+    Printout = std::make_unique<TCDListeDruck>("CD Liste", Auftrag.Sammlung, Layout, Auftrag.Dateiname);
+    return ExitOk;
+}

@@ -1,0 +1,19 @@
+// drucken titelliste: the title list of one medium, chosen by its index.
+
+#include "druckbefehl.h"
+#include "listentexte.h"
+#include "tcdsammlung.h"
+#include "ttitellistedruck.h"
+
+int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
+{
+    // As in the window, without a chosen medium nothing prints.
+    if (!Auftrag.CD)
+        return Fehler(KeineAktuelleCDText);
+    const auto Index = LeseIndex(*Auftrag.CD);
+    if (!Index || *Index >= Auftrag.Sammlung.Count())
+        return Fehler("Die Sammlung hat keine CD mit dem Index " + *Auftrag.CD + ".");
+    Printout = std::make_unique<TTitellisteDruck>("Titelliste", *Auftrag.Sammlung.At(*Index),
+                                                  !Auftrag.OhneTitelKommentar, Auftrag.MitCDKommentar);
+    return ExitOk;
+}
