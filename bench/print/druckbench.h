@@ -42,6 +42,7 @@ inline void DruckLauf(benchmark::State &State, const TPrintoutMacher &Machen)
         const auto druck = Machen();
         if (!DruckeDokument(*druck, geraet))
             State.SkipWithError("print failed");
+        State.counters["Seiten"] = geraet.Seiten();
         benchmark::DoNotOptimize(puffer.size());
     }
 }
