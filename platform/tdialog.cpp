@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include "ansitext.h"
+#include "fenster.h"
 #include "meldung.h"
 #include "tinfostatic.h"
 
@@ -182,6 +183,15 @@ void TDialog::SetzeTextLaenge(int Id, int Laenge)
         e->setMaxLength(Laenge);
 }
 
+int TDialog::Ausfuehren()
+{
+    const QPointer<QWidget> besitzer = parentWidget();
+    MacheModalZu(this, besitzer);
+    const int ende = exec();
+    GibFokusZurueck(besitzer);
+    return ende;
+}
+
 void TDialog::SetzeTransfer(const TTransfer &Puffer)
 {
     std::size_t i = 0;
@@ -327,10 +337,12 @@ void TDialog::FokusGewechselt(QWidget *Alt, QWidget *Neu)
     QMetaObject::invokeMethod(
         this,
         [this, feld] {
-            if (feld) {
+            // The click that moved the focus may have filled the field anew:
+            // the notice is for the field as it is now.
+            Pruefung *q = feld ? PruefungVon(feld) : nullptr;
+            if (q && !IstGueltig(*q)) {
                 feld->setFocus();
-                if (Pruefung *q = PruefungVon(feld))
-                    q->Pruefer->Error(this);
+                q->Pruefer->Error(this);
             }
             m_hinweisOffen = false;
         },
