@@ -1,0 +1,50 @@
+#!/bin/sh
+# Runs a test program under a private X server with a window manager:
+# Xvfb on a display it finds free itself, openbox, both ended by their pids.
+#   mit-x-server.sh PROGRAM [ARGUMENTS...]
+set -eu
+ordner=$(mktemp -d)
+xpid=""
+wmpid=""
+ende() {
+    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    [ -n "$wmpid" ] && wait "$wmpid" 2>/dev/null || true
+    [ -n "$xpid" ] && wait "$xpid" 2>/dev/null || true
+    rm -rf "$ordner"
+}
+trap ende EXIT INT TERM
+
+# -displayfd: the server picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+xpid=$!
+i=0
+until [ -s "$ordner/anzeige" ]; do
+    i=$((i + 1))
+    if [ "$i" -gt 200 ] || ! kill -0 "$xpid" 2>/dev/null; then
+        echo "Xvfb did not start:" >&2
+        cat "$ordner/xvfb.log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+export DISPLAY=":$(cat "$ordner/anzeige")"
+export HOME="$ordner/home" XDG_CONFIG_HOME="$ordner/config" XDG_RUNTIME_DIR="$ordner/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
+wmpid=$!
+i=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    i=$((i + 1))
+    if [ "$i" -gt 200 ] || ! kill -0 "$wmpid" 2>/dev/null; then
+        echo "openbox did not start:" >&2
+        cat "$ordner/openbox.log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+
+export QT_QPA_PLATFORM=xcb
+"$@"
