@@ -7,12 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "dialogtreiber.h"
 #include "profil.h"
 #include "programmstart.h"
 #include "tbildfenster.h"
 #include "tcd.h"
 #include "tmeldungsattrappe.h"
 #include "tprogrammstartattrappe.h"
+#include "tstreamable.h"
+#include "twaehlecddialog.h"
+#include <QPointer>
+#include <set>
 
 namespace {
 QString Bild(const char *Name)
@@ -195,6 +200,38 @@ private slots:
     // The real start, with stand-in editors: no editor at all, one that cannot
     // be started, one that ends at once with status 1; each gives the message,
     // the last one later, from the event loop.
+    // A picture window is a window of its own: the selection dialog blocks
+    // the main window, not the picture, which closes while the dialog is open.
+    void schliesstNebenOffenerAuswahl()
+    {
+        struct TBlockaden : QObject
+        {
+            std::set<QObject *> Blockiert;
+            bool eventFilter(QObject *O, QEvent *E) override
+            {
+                if (E->type() == QEvent::WindowBlocked)
+                    Blockiert.insert(O);
+                return false;
+            }
+        } blockaden;
+        THauptfenster f;
+        f.show();
+        auto neu = MitBild(Bild("bild8.bmp"));
+        TCD *cd = neu.get();
+        QCOMPARE(f.Sammlung().Insert(neu), TEinfuegen::Eingefuegt);
+        QPointer<TBildFenster> bild = BildAnzeigen(&f, cd);
+        QVERIFY(bild);
+        f.installEventFilter(&blockaden);
+        bild->installEventFilter(&blockaden);
+        MitDialog<TWaehleCDDialog>(f, 201, [&](TWaehleCDDialog &d) {
+            QVERIFY(blockaden.Blockiert.count(&f));
+            QVERIFY(!blockaden.Blockiert.count(bild.data()));
+            bild->close();
+            QTRY_VERIFY(!bild);
+            QVERIFY(d.isVisible());
+        });
+    }
+
     void editorScheitert_data()
     {
         QTest::addColumn<QString>("editor");

@@ -7,10 +7,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <set>
 
 #include "ansitext.h"
 #include "dialogtreiber.h"
@@ -524,6 +528,61 @@ private slots:
             QVERIFY(m_meldungen.Aufrufe.empty());
         }
         QVERIFY(!f.Geaendert());
+    }
+
+    // Wide enough for a title and performer of full length; selecting an
+    // entry with a long comment and source changes neither the size nor the
+    // lists' heights, and the comment scrolls inside its frame.
+    void auswahlBehaeltIhreGroesse()
+    {
+        const std::string text = "Die Fjordfalken spielen im Sommer am Meer, lange und laut. ";
+        const std::string voll = (text + text).substr(0, 60);
+        std::string kommentar;
+        while (kommentar.size() < 5000)
+            kommentar += text;
+        kommentar.resize(5000);
+        THauptfenster f;
+        Fuege(f, std::make_unique<TCD>(3, 1, voll, voll, 45, 0, 0, 0, std::string(50, 'Q'), 0, false, kommentar));
+        Fuege(f, CD("Kurz", "Knapp"));
+        std::vector<TCD *> alle{f.Sammlung().At(0), f.Sammlung().At(1)};
+        TWaehleCDDialog d(&f, alle);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *cds = d.Control<QListWidget>(101);
+        auto *titel = d.Control<QListWidget>(111);
+        const int lang = alle[0]->GetCDTitel() == voll ? 0 : 1;
+        QTRY_COMPARE(cds->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(cds->visualItemRect(cds->item(lang)).width() <= cds->viewport()->width());
+        QVERIFY(cds->fontMetrics().horizontalAdvance(cds->item(lang)->text()) <= cds->viewport()->width());
+        const QSize groesse = d.size();
+        const int hoeheCDs = cds->height();
+        const int hoeheTitel = titel->height();
+        cds->setCurrentRow(lang);
+        QApplication::processEvents();
+        QCOMPARE(d.Control<QLabel>(109)->text(), Text("Quelle: ") + QString(50, QLatin1Char('Q')));
+        QCOMPARE(d.Control<QLabel>(110)->text().size(), 2000);
+        QCOMPARE(d.size(), groesse);
+        QCOMPARE(cds->height(), hoeheCDs);
+        QCOMPARE(titel->height(), hoeheTitel);
+        auto *rahmen = d.findChild<QScrollArea *>(QStringLiteral("kommentarRahmen"));
+        QVERIFY(rahmen->verticalScrollBar()->maximum() > 0);
+        cds->setCurrentRow(1 - lang);
+        QApplication::processEvents();
+        QCOMPARE(d.size(), groesse);
+    }
+
+    // The wait window is on the screen, painted, before the search begins.
+    void wartefensterVorDerSucheGemalt()
+    {
+        TWarteFenster warten;
+        const QImage bild = warten.screen()->grabWindow(warten.winId()).toImage();
+        QVERIFY(!bild.isNull());
+        QCOMPARE(bild.size(), warten.size() * warten.devicePixelRatio());
+        std::set<QRgb> farben;
+        for (int y = 0; y < bild.height(); y += 2)
+            for (int x = 0; x < bild.width(); x += 2)
+                farben.insert(bild.pixel(x, y));
+        QVERIFY2(farben.size() > 4, "the wait window is an empty frame");
     }
 
     void plattenfeldPrueft()
