@@ -47,4 +47,6 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
 done
 
 export QT_QPA_PLATFORM=xcb
+# The sanitizer build: the system libraries of a real display keep some memory.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-system.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$@"
