@@ -13,6 +13,10 @@ TWarteFenster::TWarteFenster() : QDialog(nullptr), m_ui(new Ui::WARTEN)
 {
     m_ui->setupUi(this);
     setModal(false);
+    // It only tells; taking the focus would leave the window manager to hand
+    // it on when it goes, at the moment the next message box comes up.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     // On the screen first: a window painted before it is exposed stays an empty frame.
     ZeigeUndWarte(this);
     repaint();

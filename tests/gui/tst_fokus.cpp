@@ -3,6 +3,7 @@
 // xdotool, as a user's would. Offscreen nothing hands the focus back, so
 // these faults only show here.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,8 @@
 
 #include "tdeltiteldialog.h"
 #include "thauptfenster.h"
+#include "tsuchecddialog.h"
+#include "twaehlecddialog.h"
 #include "tstreamable.h"
 
 namespace {
@@ -46,6 +49,12 @@ public:
         QObject::connect(&m_uhr, &QTimer::timeout, [this] {
             if (m_naechster < m_schritte.size() && m_schritte[m_naechster]())
                 ++m_naechster;
+            // A step that never comes true must not leave the test in a modal loop.
+            if (!Fertig() && m_frist.hasExpired())
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    qWarning("step %d did not come true", int(m_naechster));
+                    modal->close();
+                }
         });
         m_uhr.start(50);
     }
@@ -55,6 +64,7 @@ public:
 private:
     std::vector<std::function<bool()>> m_schritte;
     std::size_t m_naechster = 0;
+    QDeadlineTimer m_frist{15000};
     QTimer m_uhr;
 };
 
@@ -122,6 +132,42 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
         QVERIFY(Taste(QStringLiteral("alt+t")));
+        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("Escape")));
+        QTRY_VERIFY(!titelMenue->isVisible());
+    }
+
+    // The search opens the selection over the main window while its own
+    // dialog is still open: the keyboard reaches the message box and the
+    // selection, and afterwards the main window again.
+    void sucheMitMehrerenTreffern()
+    {
+        THauptfenster f;
+        for (const char *titel : {"Eins", "Zwei", "Drei"}) {
+            auto cd = std::make_unique<TCD>(3, 1, titel, "Band", 45, 0, 0, 0, "", 0, false, "");
+            QCOMPARE(f.Sammlung().Insert(cd), TEinfuegen::Eingefuegt);
+        }
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f, 10000));
+        QPointer<TWaehleCDDialog> auswahl;
+        TAblauf ablauf({
+            [&] { return AktivesFenster<TSucheCDDialog>() && Taste(QStringLiteral("Return")); },
+            [&] { return AktivesFenster<QMessageBox>() && Taste(QStringLiteral("Return")); },
+            [&] {
+                auswahl = AktivesFenster<TWaehleCDDialog>();
+                return auswahl && Taste(QStringLiteral("Down"));
+            },
+            [&] { return auswahl && auswahl->Zeile() >= 0 && Taste(QStringLiteral("Escape")); },
+        });
+        QVERIFY(Taste(QStringLiteral("alt+c")));
+        QMenu *cdMenue = f.menuBar()->actions().at(1)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(cdMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("s")));
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && !auswahl, 20000);
+        QVERIFY(!f.AktuelleCD());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
+        QVERIFY(Taste(QStringLiteral("alt+t")));
+        QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
         QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
         QVERIFY(Taste(QStringLiteral("Escape")));
         QTRY_VERIFY(!titelMenue->isVisible());
