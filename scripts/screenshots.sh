@@ -56,6 +56,8 @@ taste() {
     xdotool key --delay 80 "$@"
 }
 
+# From the collection's folder, so the file dialogs show it.
+cd "$arbeit"
 "$bau/ui/varelto" "$sammlung" &
 programm=$!
 warte "Kelvorin Varelto"
