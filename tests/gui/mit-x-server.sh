@@ -15,19 +15,27 @@ ende() {
 }
 trap ende EXIT INT TERM
 
+# Waits until a command succeeds, while the process PID lives (WHAT, LOG for the message).
+#   bis WHAT PID LOG COMMAND...
+bis() {
+    was=$1 pid=$2 protokoll=$3
+    shift 3
+    i=0
+    until "$@"; do
+        i=$((i + 1))
+        if [ "$i" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+            echo "$was did not start:" >&2
+            cat "$protokoll" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
 # -displayfd: the server picks a free display and writes its number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 xpid=$!
-i=0
-until [ -s "$ordner/anzeige" ]; do
-    i=$((i + 1))
-    if [ "$i" -gt 200 ] || ! kill -0 "$xpid" 2>/dev/null; then
-        echo "Xvfb did not start:" >&2
-        cat "$ordner/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
+bis Xvfb "$xpid" "$ordner/xvfb.log" test -s "$ordner/anzeige"
 export DISPLAY=":$(cat "$ordner/anzeige")"
 export HOME="$ordner/home" XDG_CONFIG_HOME="$ordner/config" XDG_RUNTIME_DIR="$ordner/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
@@ -35,16 +43,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
 wmpid=$!
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    i=$((i + 1))
-    if [ "$i" -gt 200 ] || ! kill -0 "$wmpid" 2>/dev/null; then
-        echo "openbox did not start:" >&2
-        cat "$ordner/openbox.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
+wm_laeuft() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+bis openbox "$wmpid" "$ordner/openbox.log" wm_laeuft
 
 export QT_QPA_PLATFORM=xcb
 # The sanitizer build: the system libraries of a real display keep some memory.
