@@ -12,12 +12,15 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
 #include <functional>
+#include <set>
 
 #include "tdeltiteldialog.h"
 #include "thauptfenster.h"
 #include "tsuchecddialog.h"
 #include "twaehlecddialog.h"
+#include "twartefenster.h"
 #include "tstreamable.h"
 
 namespace {
@@ -171,6 +174,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
         QVERIFY(Taste(QStringLiteral("Escape")));
         QTRY_VERIFY(!titelMenue->isVisible());
+    }
+
+    // What the X server shows of the wait window right after it is made, before
+    // any event is processed: its text and icons, not an empty frame.
+    void wartefensterGemalt()
+    {
+        TWarteFenster warten;
+        const QImage bild = warten.screen()->grabWindow(warten.winId()).toImage();
+        QVERIFY(!bild.isNull());
+        std::set<QRgb> farben;
+        for (int y = 0; y < bild.height(); y += 2)
+            for (int x = 0; x < bild.width(); x += 2)
+                farben.insert(bild.pixel(x, y));
+        QVERIFY2(farben.size() > 4, "the wait window is an empty frame");
     }
 };
 
