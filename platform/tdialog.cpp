@@ -209,9 +209,12 @@ void TDialog::SetzeTransfer(const TTransfer &Puffer)
             break;
         const TTransferWert &wert = Puffer[i++];
         if (const QString *text = std::get_if<QString>(&wert)) {
-            if (auto *e = qobject_cast<QLineEdit *>(w))
+            if (auto *e = qobject_cast<QLineEdit *>(w)) {
                 e->setText(*text);
-            else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+                // A text longer than its field shows its beginning, not its end.
+                if (!PruefungVon(e))
+                    e->setCursorPosition(0);
+            } else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
                 p->setPlainText(*text);
             else if (auto *t = qobject_cast<QTextEdit *>(w))
                 t->setPlainText(*text);

@@ -63,6 +63,9 @@ void TChangeTitelDialog::ZeigeFelder()
     const TLied *t = m_unterEdit;
     m_ui->id104->setText(t ? AnsiInQString(t->GetLiedTitel()) : QString());
     m_ui->id105->setText(t ? AnsiInQString(t->GetLiedInterpret()) : QString());
+    // Long texts show their beginning.
+    m_ui->id104->setCursorPosition(0);
+    m_ui->id105->setCursorPosition(0);
     m_ui->id106->setText(t ? QString::number(t->GetPosition()) : Utf8Text("1"));
     m_ui->id107->setText(t ? AnsiInQString(ZeitInString(t->GetDauer())) : Utf8Text("0:01"));
     m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, 5000)) : QString());

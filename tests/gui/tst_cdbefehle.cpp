@@ -571,6 +571,22 @@ private slots:
         QCOMPARE(d.size(), groesse);
     }
 
+    // Texts longer than their fields show their beginning in "CD Ändern".
+    void langeTexteZeigenIhrenAnfang()
+    {
+        const std::string lang = "Lange Naechte am Fjord - Lieder aus dem hohen Norden, Teil 1";
+        TCD cd(3, 1, lang, lang, 45, 0, 0, 0, std::string(50, 'Q'), 0, false, "");
+        THauptfenster f;
+        TCDDialog d(&f, TCDForm::Aendern);
+        d.SetzeDaten(TCDDaten::AusCD(cd));
+        d.show();
+        for (int id : {111, 112, 123}) {
+            auto *feld = d.Control<QLineEdit>(id);
+            QVERIFY(!feld->text().isEmpty());
+            QCOMPARE(feld->cursorPosition(), 0);
+        }
+    }
+
     // The wait window is on the screen, painted, before the search begins.
     void wartefensterVorDerSucheGemalt()
     {
