@@ -37,7 +37,8 @@ private:
             return;
         }
         m_uhr.stop();
-        const bool fehler = r < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        // r < 0: someone else has reaped it, and nothing is known of its end.
+        const bool fehler = r > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0);
         if (fehler && !m_frist.hasExpired() && m_beiFruehemEnde)
             m_beiFruehemEnde();
         deleteLater();
@@ -64,8 +65,8 @@ public:
             argv.push_back(t.data());
         argv.push_back(nullptr);
         // posix_spawnp searches the path like a shell would, but runs no
-        // shell; a program that cannot be run is reported here.
-        // A session of its own, so the editor outlives this program and its terminal.
+        // shell, and reports a program that cannot be run; in a session of
+        // its own, the editor outlives this program and its terminal.
         posix_spawnattr_t art;
         posix_spawnattr_init(&art);
         posix_spawnattr_setflags(&art, POSIX_SPAWN_SETSID);
