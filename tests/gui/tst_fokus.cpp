@@ -17,6 +17,7 @@
 #include <set>
 
 #include "tdeltiteldialog.h"
+#include "fenster.h"
 #include "thauptfenster.h"
 #include "tsuchecddialog.h"
 #include "twaehlecddialog.h"
@@ -188,6 +189,29 @@ private slots:
             for (int x = 0; x < bild.width(); x += 2)
                 farben.insert(bild.pixel(x, y));
         QVERIFY2(farben.size() > 4, "the wait window is an empty frame");
+    }
+
+    // At start the file of the command line is read once the main window
+    // stands where the window manager put it: its messages sit centred over it.
+    void meldungBeimStartMittig()
+    {
+        THauptfenster f;
+        ZeigeUndWarte(&f);
+        QPoint mitteBox;
+        QTimer uhr;
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            auto *box = AktivesFenster<QMessageBox>();
+            if (!box || !mitteBox.isNull())
+                return;
+            mitteBox = box->frameGeometry().center();
+            box->close();
+        });
+        uhr.start(50);
+        f.SetzeDateiname(QStringLiteral("/gibt/es/nicht.CDs"));
+        f.Laden();
+        QVERIFY(!mitteBox.isNull());
+        const QPoint abstand = mitteBox - f.frameGeometry().center();
+        QVERIFY2(abstand.manhattanLength() < 60, qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
     }
 };
 
