@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Screenshots of the program's windows under Xvfb (96 dpi, DejaVu) with openbox,
 # driven through the keyboard as a user would; they go into docs/.
-#   scripts/screenshots.sh [BUILD-DIR]      (default: build)
+#   scripts/screenshots.sh [BUILD-DIR]      (default: build; relative to the project)
 # With WEITERE=DIR the other dialogs and message boxes are taken as well, into DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" != "--innen" ]; then
     bau=$(cd "${1:-build}" && pwd)
-    exec tests/gui/mit-x-server.sh "$0" --innen "$bau" "$(pwd)/docs"
+    exec tests/gui/mit-x-server.sh "$(pwd)/scripts/screenshots.sh" --innen "$bau" "$(pwd)/docs"
 fi
 bau=$2
 ziel=$3
