@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <set>
 
 #include "ansitext.h"
 #include "dialogtreiber.h"
+#include "gemalt.h"
 #include "sammlungsdatei.h"
 #include "tcddialog.h"
 #include "tdateidialogattrappe.h"
@@ -594,11 +594,7 @@ private slots:
         const QImage bild = warten.screen()->grabWindow(warten.winId()).toImage();
         QVERIFY(!bild.isNull());
         QCOMPARE(bild.size(), warten.size() * warten.devicePixelRatio());
-        std::set<QRgb> farben;
-        for (int y = 0; y < bild.height(); y += 2)
-            for (int x = 0; x < bild.width(); x += 2)
-                farben.insert(bild.pixel(x, y));
-        QVERIFY2(farben.size() > 4, "the wait window is an empty frame");
+        QVERIFY2(ZeigtInhalt(bild), "the wait window is an empty frame");
     }
 
     void plattenfeldPrueft()

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QScreen>
 #include <functional>
-#include <set>
 
 #include "tdeltiteldialog.h"
 #include "fenster.h"
+#include "gemalt.h"
 #include "thauptfenster.h"
 #include "tsuchecddialog.h"
 #include "twaehlecddialog.h"
@@ -184,11 +184,7 @@ private slots:
         TWarteFenster warten;
         const QImage bild = warten.screen()->grabWindow(warten.winId()).toImage();
         QVERIFY(!bild.isNull());
-        std::set<QRgb> farben;
-        for (int y = 0; y < bild.height(); y += 2)
-            for (int x = 0; x < bild.width(); x += 2)
-                farben.insert(bild.pixel(x, y));
-        QVERIFY2(farben.size() > 4, "the wait window is an empty frame");
+        QVERIFY2(ZeigtInhalt(bild), "the wait window is an empty frame");
     }
 
     // At start the file of the command line is read once the main window
