@@ -1,11 +1,52 @@
 #include "dateidialog.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QTreeView>
 
+#include "fenster.h"
 #include "meldung.h"
 
 namespace {
+
+const QString OkText = QStringLiteral("&Ok");
+
+// Qt's file model writes sizes and dates in the system's locale, which is
+// often C ("22 Dec"); the program speaks German whatever the environment says.
+class TDeutscheDateiSpalten final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &Index, int Rolle) const override
+    {
+        const auto *dateien = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (Rolle != Qt::DisplayRole || !dateien || !Index.isValid())
+            return QIdentityProxyModel::data(Index, Rolle);
+        const QModelIndex quelle = mapToSource(Index);
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        switch (Index.column()) {
+        case 1:
+            if (dateien->isDir(quelle))
+                return QString();
+            return deutsch.formattedDataSize(dateien->size(quelle), 1, QLocale::DataSizeTraditionalFormat);
+        case 3:
+            return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(Index, Rolle);
+        }
+    }
+};
 
 class TQtDateiDialogDienst final : public TDateiDialogDienst
 {
@@ -20,12 +61,15 @@ public:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setAcceptMode(Art == TDateiDialogArt::Oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(Art == TDateiDialogArt::Oeffnen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // Any name passes, also a missing one: the program checks it with its own message.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setProxyModel(new TDeutscheDateiSpalten(&dialog));
         dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
         dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Verzeichnis:"));
         dialog.setLabelText(QFileDialog::FileType, QStringLiteral("&Dateien:"));
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Ok"));
+        dialog.setLabelText(QFileDialog::Accept, OkText);
         dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Abbruch"));
+        Einrichten(dialog);
         if (info.path() != QLatin1String("."))
             dialog.setDirectory(info.absolutePath());
         if (istMuster) {
@@ -33,10 +77,44 @@ public:
         } else {
             dialog.selectFile(info.absoluteFilePath());
         }
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const QPointer<QWidget> besitzer = Besitzer;
+        MacheModalZu(&dialog, Besitzer);
+        const int ende = dialog.exec();
+        GibFokusZurueck(besitzer);
+        if (ende != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
         Name = dialog.selectedFiles().constFirst();
         return IDOK;
+    }
+
+private:
+    static void Einrichten(QFileDialog &Dialog)
+    {
+        // The label's mnemonic leads to the pattern it names.
+        if (auto *muster = Dialog.findChild<QLabel *>(QStringLiteral("fileTypeLabel")))
+            muster->setBuddy(Dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")));
+        // Columns as wide as their titles and contents.
+        if (auto *liste = Dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            QHeaderView *kopf = liste->header();
+            kopf->setStretchLastSection(false);
+            kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int spalte = 1; spalte < 4; ++spalte)
+                kopf->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+        }
+        // Qt names the accept button "Öffnen" while a folder is typed in
+        // the save dialog; the button keeps its own text in both modes.
+        auto *knoepfe = Dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!knoepfe)
+            return;
+        const auto okText = [knoepfe] {
+            for (QAbstractButton *k : knoepfe->buttons())
+                if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole && k->text() != OkText)
+                    k->setText(OkText);
+        };
+        if (auto *name = Dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            QObject::connect(name, &QLineEdit::textChanged, knoepfe, okText);
+        QObject::connect(&Dialog, &QFileDialog::currentChanged, knoepfe, okText);
+        QObject::connect(&Dialog, &QFileDialog::directoryEntered, knoepfe, okText);
     }
 };
 

@@ -9,7 +9,7 @@ class QWidget;
 
 enum class TDateiDialogArt
 {
-    Oeffnen,   // "OPEN_FILE"
+    Oeffnen,   // "OPEN_FILE"; lets a missing name through to the caller's own check
     Speichern, // "SAVE_FILE"; asks nothing about existing files
 };
 

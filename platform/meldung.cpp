@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include "fenster.h"
 
 namespace {
 
@@ -55,7 +58,10 @@ public:
         for (const Knopf &k : knoepfe)
             ids.emplace_back(box.addButton(QString::fromUtf8(k.Text), k.Rolle), k.Id);
         box.setDefaultButton(static_cast<QPushButton *>(ids.front().first));
+        const QPointer<QWidget> besitzer = Besitzer;
+        MacheModalZu(&box, Besitzer);
         box.exec();
+        GibFokusZurueck(besitzer);
         for (const auto &[knopf, id] : ids)
             if (box.clickedButton() == knopf)
                 return id;

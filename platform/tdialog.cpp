@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include "ansitext.h"
+#include "fenster.h"
 #include "meldung.h"
 #include "tinfostatic.h"
 
@@ -192,6 +193,22 @@ void TDialog::SetzeTextLaenge(int Id, int Laenge)
         e->setMaxLength(Laenge);
 }
 
+int TDialog::Ausfuehren()
+{
+    const QPointer<QWidget> besitzer = parentWidget();
+    MacheModalZu(this, besitzer);
+    // The window manager cuts a caption that is wider than the window; its
+    // bold caption font, the icon and the three buttons need room besides.
+    QFont fett = font();
+    fett.setBold(true);
+    const int titelBreite = QFontMetrics(fett).horizontalAdvance(windowTitle()) + 110;
+    if (minimumWidth() < titelBreite && maximumWidth() >= titelBreite)
+        setMinimumWidth(titelBreite);
+    const int ende = exec();
+    GibFokusZurueck(besitzer);
+    return ende;
+}
+
 void TDialog::SetzeTransfer(const TTransfer &Puffer)
 {
     std::size_t i = 0;
@@ -202,9 +219,12 @@ void TDialog::SetzeTransfer(const TTransfer &Puffer)
             break;
         const TTransferWert &wert = Puffer[i++];
         if (const QString *text = std::get_if<QString>(&wert)) {
-            if (auto *e = qobject_cast<QLineEdit *>(w))
+            if (auto *e = qobject_cast<QLineEdit *>(w)) {
                 e->setText(*text);
-            else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+                // A text longer than its field shows its beginning, not its end.
+                if (!PruefungVon(e))
+                    e->setCursorPosition(0);
+            } else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
                 p->setPlainText(*text);
             else if (auto *t = qobject_cast<QTextEdit *>(w))
                 t->setPlainText(*text);
@@ -337,10 +357,12 @@ void TDialog::FokusGewechselt(QWidget *Alt, QWidget *Neu)
     QMetaObject::invokeMethod(
         this,
         [this, feld] {
-            if (feld) {
+            // The click that moved the focus may have filled the field anew:
+            // the notice is for the field as it is now.
+            Pruefung *q = feld ? PruefungVon(feld) : nullptr;
+            if (q && !IstGueltig(*q)) {
                 feld->setFocus();
-                if (Pruefung *q = PruefungVon(feld))
-                    q->Pruefer->Error(this);
+                q->Pruefer->Error(this);
             }
             m_hinweisOffen = false;
         },

@@ -67,8 +67,9 @@ public:
     // The values of those controls now (read it after Ausfuehren gave IDOK).
     TTransfer Transfer() const;
 
-    // Modal; the id of the ending button.
-    int Ausfuehren() { return exec(); }
+    // Modal to the parent's window (windows of their own stay usable); the id
+    // of the ending button. The parent's window is active again afterwards.
+    int Ausfuehren();
 
     // The OK check: every enabled checked field in creation order; at the
     // first failure its message shows and the focus goes there.

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "fenster.h"
 #include "thauptfenster.h"
 
 int main(int argc, char *argv[])
@@ -24,8 +25,10 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     THauptfenster fenster;
-    fenster.show();
     const QStringList argumente = QApplication::arguments();
+    // The messages of the reading are centred over the window, so it must
+    // stand on the screen where the window manager put it first.
+    ZeigeUndWarte(&fenster);
     if (argumente.size() > 1) {
         fenster.SetzeDateiname(argumente.at(1));
         fenster.Laden();

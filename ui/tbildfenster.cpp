@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -151,10 +152,10 @@ QString Bildeditor()
         GetPrivateProfileString(QStringLiteral("Varelto"), QStringLiteral("Bildeditor"), QString()).trimmed();
     if (!gesetzt.isEmpty())
         return gesetzt;
-    for (const char *programm : {"kolourpaint", "pinta", "mtpaint", "gimp", "krita"})
+    for (const char *programm : {"kolourpaint", "pinta", "mtpaint", "gimp", "krita", "xdg-open"})
         if (!QStandardPaths::findExecutable(QString::fromLatin1(programm)).isEmpty())
             return QString::fromLatin1(programm);
-    return QStringLiteral("xdg-open");
+    return QString();
 }
 
 void BildBearbeiten(QWidget *Besitzer, const TCD *CD)
@@ -163,9 +164,15 @@ void BildBearbeiten(QWidget *Besitzer, const TCD *CD)
     const auto pfad = BildPfad(Besitzer, CD, titel, MB_ICONHAND);
     if (!pfad)
         return;
-    // One argument, and absolute, so that no path reads as an option.
-    if (!StarteProgramm(Bildeditor(), {QFileInfo(*pfad).absoluteFilePath()})) {
+    // Also when the editor ends at once with a failure (the opener finds no
+    // program, a file it refuses), which would otherwise show nowhere.
+    const QPointer<QWidget> besitzer = Besitzer;
+    const auto meldeFehler = [besitzer, titel] {
         MessageBeep(MB_ICONHAND);
-        MessageBox(Besitzer, QStringLiteral("Paintbrush kann nicht gestartet werden!"), titel, MB_OK | MB_ICONHAND);
-    }
+        MessageBox(besitzer, QStringLiteral("Paintbrush kann nicht gestartet werden!"), titel, MB_OK | MB_ICONHAND);
+    };
+    // One argument, and absolute, so that no path reads as an option.
+    const QString editor = Bildeditor();
+    if (editor.isEmpty() || !StarteProgramm(editor, {QFileInfo(*pfad).absoluteFilePath()}, meldeFehler))
+        meldeFehler();
 }

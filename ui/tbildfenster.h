@@ -55,8 +55,10 @@ QImage BildAusBmp(const TBmpBild &Bmp);
 // Opens a further picture window for the medium's picture file; messages
 // appear over Besitzer. Gives the window, or null.
 TBildFenster *BildAnzeigen(QWidget *Besitzer, const TCD *CD);
-// Hands the medium's picture file to the picture editor.
+// Hands the medium's picture file to the picture editor; no editor, a failed
+// start and an editor that ends at once with a failure status give the message.
 void BildBearbeiten(QWidget *Besitzer, const TCD *CD);
 // The editor that WIN.INI names (section "Varelto", key "Bildeditor"), else
-// the first common paint program on the path, else the desktop's opener.
+// the first common paint program on the path, else the desktop's opener on
+// the path, else none (empty).
 QString Bildeditor();

@@ -55,6 +55,9 @@ void TChangeTitelDialog::ZeigeFelder()
     const TMinSek kuerzeste{pruefungen.Dauer.MinMinuten(), pruefungen.Dauer.MinSekunden()};
     m_ui->id104->setText(t ? AnsiInQString(t->GetLiedTitel()) : QString());
     m_ui->id105->setText(t ? AnsiInQString(t->GetLiedInterpret()) : QString());
+    // Long texts show their beginning.
+    m_ui->id104->setCursorPosition(0);
+    m_ui->id105->setCursorPosition(0);
     m_ui->id106->setText(QString::number(t ? t->GetPosition() : pruefungen.Nummer.Min()));
     m_ui->id107->setText(AnsiInQString(ZeitInString(t ? t->GetDauer() : kuerzeste)));
     m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, TLiedDaten::LaengeKommentar)) : QString());

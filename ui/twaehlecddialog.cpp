@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "ansitext.h"
 #include "listenzeile.h"
@@ -18,6 +20,8 @@ constexpr std::size_t LaengeCDZeile = 130;
 constexpr std::size_t LaengeTitelZeile = 140;
 constexpr std::size_t LaengeInfo = 100;
 constexpr std::size_t LaengeKommentar = 2000;
+// A title and a performer of full length and " // " between them.
+constexpr std::size_t ListenzeileZeichen = 60 + 4 + 60;
 
 // The statics as the resource shows them, in the order 102..109.
 const char *const Leertexte[] = {"Plattenzahl:", "Spieldauer:", "Bandlänge:", "Restlänge:",
@@ -57,6 +61,27 @@ TWaehleCDDialog::TWaehleCDDialog(QWidget *Eltern, std::vector<TCD *> Sammlung)
     liste->clearSelection();
     connect(liste, &QListWidget::itemSelectionChanged, this, &TWaehleCDDialog::ZeigeDetails);
     connect(Control<QPushButton>(150), &QPushButton::clicked, this, &TWaehleCDDialog::BildZeigen);
+    Abmessen();
+}
+
+void TWaehleCDDialog::Abmessen()
+{
+    // Wide enough for a title and a performer of full length with the
+    // separator, and one size while the user picks: the details never push
+    // the frame, the comment scrolls inside its own, the lists keep their heights.
+    const QFontMetrics schrift(font());
+    for (auto *liste : {Control<QListWidget>(101), Control<QListWidget>(111)}) {
+        const int rand = 2 * liste->frameWidth() + liste->verticalScrollBar()->sizeHint().width() + 8;
+        // 'x' as the width of an ordinary character; the font's average is rounded down.
+        liste->setMinimumWidth(schrift.horizontalAdvance(QString(int(ListenzeileZeichen), QLatin1Char('x'))) + rand);
+        liste->setFixedHeight(schrift.lineSpacing() * 8 + 2 * liste->frameWidth());
+    }
+    for (int id = 102; id <= 109; ++id)
+        Control<QLabel>(id)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *kommentar = findChild<QScrollArea *>(QStringLiteral("kommentarRahmen"));
+    kommentar->setFixedHeight(schrift.lineSpacing() * 5 + 2 * kommentar->frameWidth() + 4);
+    adjustSize();
+    setFixedSize(size());
 }
 
 TWaehleCDDialog::~TWaehleCDDialog()

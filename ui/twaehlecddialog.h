@@ -30,6 +30,7 @@ protected:
     bool BeiEnde(int Id) override;
 
 private:
+    void Abmessen();
     void ZeigeDetails();
     void BildZeigen();
 

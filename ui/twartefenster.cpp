@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "fenster.h"
 #include "ui_WARTEN.h"
 
 namespace {
@@ -12,10 +13,14 @@ TWarteFenster::TWarteFenster() : QDialog(nullptr), m_ui(new Ui::WARTEN)
 {
     m_ui->setupUi(this);
     setModal(false);
-    show();
-    // Let the window be exposed (no user input is taken meanwhile), then paint it.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // It only tells; taking the focus would leave the window manager to hand
+    // it on when it goes, at the moment the next message box comes up.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // On the screen first: a window painted before it is exposed stays an empty frame.
+    ZeigeUndWarte(this);
     repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TWarteFenster::~TWarteFenster()

@@ -2,15 +2,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
+#include <set>
+
+#include "dialogtreiber.h"
 #include "profil.h"
+#include "programmstart.h"
 #include "tbildfenster.h"
 #include "tcd.h"
 #include "tmeldungsattrappe.h"
 #include "tprogrammstartattrappe.h"
+#include "tstreamable.h"
+#include "thauptfenster.h"
+#include "twaehlecddialog.h"
 
 namespace {
 QString Bild(const char *Name)
@@ -179,17 +188,118 @@ private slots:
         QCOMPARE(starts.Aufrufe[0].Argumente, QStringList{ordner.filePath(name)});
         QVERIFY(m_meldungen.Aufrufe.empty());
 
-        // Without the setting: a paint program of the path or the desktop's opener.
-        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor", ""));
-        QVERIFY(!Bildeditor().isEmpty());
+        // A start that fails at once.
         starts.Gelingt = false;
         BildBearbeiten(nullptr, cd.get());
-        QCOMPARE(starts.Aufrufe.back().Programm, Bildeditor());
+        QCOMPARE(starts.Aufrufe.size(), std::size_t(2));
         QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
         QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Paintbrush kann nicht gestartet werden!"));
         QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Bild bearbeiten"));
         QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
         QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONHAND});
+    }
+
+    // The real start, with stand-in editors: no editor at all, one that cannot
+    // be started, one that ends at once with status 1; each gives the message,
+    // the last one later, from the event loop.
+    // A picture window is a window of its own: the selection dialog blocks
+    // the main window, not the picture, which closes while the dialog is open.
+    void schliesstNebenOffenerAuswahl()
+    {
+        struct TBlockaden : QObject
+        {
+            std::set<QObject *> Blockiert;
+            bool eventFilter(QObject *O, QEvent *E) override
+            {
+                if (E->type() == QEvent::WindowBlocked)
+                    Blockiert.insert(O);
+                return false;
+            }
+        } blockaden;
+        THauptfenster f;
+        f.show();
+        auto neu = MitBild(Bild("bild8.bmp"));
+        TCD *cd = neu.get();
+        QCOMPARE(f.Sammlung().Insert(neu), TEinfuegen::Eingefuegt);
+        QPointer<TBildFenster> bild = BildAnzeigen(&f, cd);
+        QVERIFY(bild);
+        f.installEventFilter(&blockaden);
+        bild->installEventFilter(&blockaden);
+        MitDialog<TWaehleCDDialog>(f, 201, [&](TWaehleCDDialog &d) {
+            QVERIFY(blockaden.Blockiert.count(&f));
+            QVERIFY(!blockaden.Blockiert.count(bild.data()));
+            bild->close();
+            QTRY_VERIFY(!bild);
+            QVERIFY(d.isVisible());
+        });
+    }
+
+    void editorScheitert_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("spaeter");
+        QTest::newRow("none") << QString() << false;
+        QTest::newRow("missing") << QStringLiteral("fehlt/maler") << false;
+        QTest::newRow("status 1") << QStringLiteral("maler-eins") << true;
+        QTest::newRow("signal") << QStringLiteral("maler-signal") << true;
+    }
+    void editorScheitert()
+    {
+        QFETCH(QString, editor);
+        QFETCH(bool, spaeter);
+        QTemporaryDir ordner;
+        const auto skript = [&](const char *Name, const char *Inhalt) {
+            QFile f(ordner.filePath(QString::fromLatin1(Name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(Inhalt);
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        skript("maler-eins", "#!/bin/sh\nexit 1\n");
+        skript("maler-signal", "#!/bin/sh\nkill -9 $$\n");
+        const QByteArray pfad = qgetenv("PATH");
+        // No paint program and no opener on the path.
+        qputenv("PATH", QFile::encodeName(ordner.filePath(QStringLiteral("leer"))));
+        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor",
+                                          editor.isEmpty() ? QString() : ordner.filePath(editor)));
+        QCOMPARE(Bildeditor().isEmpty(), editor.isEmpty());
+        auto cd = MitBild(Bild("bild8.bmp"));
+        QWidget besitzer;
+        BildBearbeiten(&besitzer, cd.get());
+        qputenv("PATH", pfad);
+        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(spaeter ? 0 : 1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_meldungen.Aufrufe.size(), std::size_t(1), 10000);
+        QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Paintbrush kann nicht gestartet werden!"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Bild bearbeiten"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+        QCOMPARE(m_meldungen.Aufrufe[0].Besitzer.data(), &besitzer);
+        QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONHAND});
+        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor", ""));
+    }
+
+    // An editor that keeps running is left alone, and one that ends well later
+    // gives no message.
+    void editorLaeuft()
+    {
+        QTemporaryDir ordner;
+        const QString marke = ordner.filePath(QStringLiteral("gestartet"));
+        const QString maler = ordner.filePath(QStringLiteral("maler"));
+        QFile f(maler);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit 0\n").arg(marke).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor", maler));
+        auto cd = MitBild(Bild("bild8.bmp"));
+        BildBearbeiten(nullptr, cd.get());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marke).size() > 0, 10000);
+        // Past the moment in which a failure would have been reported.
+        QTest::qWait(StartFristMs + 200);
+        QVERIFY(m_meldungen.Aufrufe.empty());
+        QFile gelesen(marke);
+        QVERIFY(gelesen.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(gelesen.readAll()).trimmed(), QFileInfo(Bild("bild8.bmp")).absoluteFilePath());
+        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor", ""));
     }
 
 private:

@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +18,7 @@
 #include "ansitext.h"
 #include "befehlsids.h"
 #include "dialogtreiber.h"
+#include "gemalt.h"
 #include "sammlungsdatei.h"
 #include "tcddialog.h"
 #include "tdateidialogattrappe.h"
@@ -558,6 +562,73 @@ private slots:
             QVERIFY(m_meldungen.Aufrufe.empty());
         }
         QVERIFY(!f.Geaendert());
+    }
+
+    // Wide enough for a title and performer of full length; selecting an
+    // entry with a long comment and source changes neither the size nor the
+    // lists' heights, and the comment scrolls inside its frame.
+    void auswahlBehaeltIhreGroesse()
+    {
+        const std::string text = "Die Fjordfalken spielen im Sommer am Meer, lange und laut. ";
+        const std::string voll = (text + text).substr(0, 60);
+        std::string kommentar;
+        while (kommentar.size() < 5000)
+            kommentar += text;
+        kommentar.resize(5000);
+        THauptfenster f;
+        Fuege(f, std::make_unique<TCD>(3, 1, voll, voll, 45, 0, 0, 0, std::string(50, 'Q'), 0, false, kommentar));
+        Fuege(f, CD("Kurz", "Knapp"));
+        std::vector<TCD *> alle{f.Sammlung().At(0), f.Sammlung().At(1)};
+        TWaehleCDDialog d(&f, alle);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *cds = d.Control<QListWidget>(101);
+        auto *titel = d.Control<QListWidget>(111);
+        const int lang = alle[0]->GetCDTitel() == voll ? 0 : 1;
+        QTRY_COMPARE(cds->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(cds->visualItemRect(cds->item(lang)).width() <= cds->viewport()->width());
+        QVERIFY(cds->fontMetrics().horizontalAdvance(cds->item(lang)->text()) <= cds->viewport()->width());
+        const QSize groesse = d.size();
+        const int hoeheCDs = cds->height();
+        const int hoeheTitel = titel->height();
+        cds->setCurrentRow(lang);
+        QApplication::processEvents();
+        QCOMPARE(d.Control<QLabel>(109)->text(), Text("Quelle: ") + QString(50, QLatin1Char('Q')));
+        QCOMPARE(d.Control<QLabel>(110)->text().size(), 2000);
+        QCOMPARE(d.size(), groesse);
+        QCOMPARE(cds->height(), hoeheCDs);
+        QCOMPARE(titel->height(), hoeheTitel);
+        auto *rahmen = d.findChild<QScrollArea *>(QStringLiteral("kommentarRahmen"));
+        QVERIFY(rahmen->verticalScrollBar()->maximum() > 0);
+        cds->setCurrentRow(1 - lang);
+        QApplication::processEvents();
+        QCOMPARE(d.size(), groesse);
+    }
+
+    // Texts longer than their fields show their beginning in "CD Ändern".
+    void langeTexteZeigenIhrenAnfang()
+    {
+        const std::string lang = "Lange Naechte am Fjord - Lieder aus dem hohen Norden, Teil 1";
+        TCD cd(3, 1, lang, lang, 45, 0, 0, 0, std::string(50, 'Q'), 0, false, "");
+        THauptfenster f;
+        TCDDialog d(&f, TCDForm::Aendern);
+        d.SetzeDaten(TCDDaten::AusCD(cd));
+        d.show();
+        for (int id : {111, 112, 123}) {
+            auto *feld = d.Control<QLineEdit>(id);
+            QVERIFY(!feld->text().isEmpty());
+            QCOMPARE(feld->cursorPosition(), 0);
+        }
+    }
+
+    // The wait window is on the screen, painted, before the search begins.
+    void wartefensterVorDerSucheGemalt()
+    {
+        TWarteFenster warten;
+        const QImage bild = warten.screen()->grabWindow(warten.winId()).toImage();
+        QVERIFY(!bild.isNull());
+        QCOMPARE(bild.size(), warten.size() * warten.devicePixelRatio());
+        QVERIFY2(ZeigtInhalt(bild), "the wait window is an empty frame");
     }
 
     void plattenfeldPrueft()

@@ -669,6 +669,28 @@ private slots:
         }});
     }
 
+    // OK failed on an empty number, then a click on a title fills the
+    // fields anew: the notice of the field just left has nothing to say then.
+    void keinVeralteterHinweis()
+    {
+        TFenster w(VierTitel);
+        MitDialogen(w.F, 305, {[&](TDialog &D) {
+            auto *nummer = D.Control<QLineEdit>(106);
+            nummer->setFocus();
+            nummer->clear();
+            Druecke(D, 1);
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(QApplication::focusWidget(), nummer);
+            QListWidget *liste = Liste(D);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+            QTest::qWait(20);
+            QCOMPARE(GewaehlteZeile(liste), 1);
+            QCOMPARE(nummer->text(), QString::number(w.CD->GetTitelliste().At(1)->GetPosition()));
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            Druecke(D, 2);
+        }});
+    }
+
     void okSortiertNachSpielzeitNeuEin()
     {
         TFenster w({{"Kurz", "X", 300, 1}}, 1);

@@ -13,6 +13,7 @@ public:
     {
         QString Programm;
         QStringList Argumente;
+        std::function<void()> BeiFruehemEnde;
     };
 
     TProgrammStartAttrappe() { SetzeProgrammStartDienst(this); }
@@ -20,9 +21,9 @@ public:
     TProgrammStartAttrappe(const TProgrammStartAttrappe &) = delete;
     TProgrammStartAttrappe &operator=(const TProgrammStartAttrappe &) = delete;
 
-    bool Starte(const QString &Programm, const QStringList &Argumente) override
+    bool Starte(const QString &Programm, const QStringList &Argumente, std::function<void()> BeiFruehemEnde) override
     {
-        Aufrufe.push_back({Programm, Argumente});
+        Aufrufe.push_back({Programm, Argumente, std::move(BeiFruehemEnde)});
         return Gelingt;
     }
 

@@ -1,0 +1,63 @@
+#include "fenster.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+// The modal dialog that is open over Besitzer's window, if any.
+QWidget *ModalDarueber(const QWidget *Besitzer)
+{
+    if (!Besitzer)
+        return nullptr;
+    const QWidget *fenster = Besitzer->window();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == fenster || !modal->isVisible())
+        return nullptr;
+    for (const QWidget *w = modal->parentWidget(); w; w = w->parentWidget())
+        if (w == fenster)
+            return modal;
+    return nullptr;
+}
+} // namespace
+
+void MacheModalZu(QWidget *Dialog, const QWidget *Besitzer)
+{
+    Dialog->setWindowModality(Besitzer ? Qt::WindowModal : Qt::ApplicationModal);
+    // Opened from within a dialog that is modal to the same owner (the search
+    // opens the selection over the main window): stacked on that dialog, or
+    // that dialog would block it as a sibling.
+    if (QWidget *modal = ModalDarueber(Besitzer)) {
+        Dialog->winId();
+        Dialog->windowHandle()->setTransientParent(modal->windowHandle());
+    }
+}
+
+void GibFokusZurueck(QWidget *Besitzer)
+{
+    if (!Besitzer)
+        return;
+    QWidget *fenster = Besitzer->window();
+    // Under a modal dialog that is still open the window manager hands the
+    // focus back to that dialog itself; a request of ours could come after
+    // the next window that the dialog opens.
+    if (ModalDarueber(Besitzer))
+        return;
+    if (fenster->isVisible() && !fenster->isMinimized())
+        fenster->activateWindow();
+}
+
+void ZeigeUndWarte(QWidget *Fenster)
+{
+    Fenster->show();
+    const QDeadlineTimer frist(2000);
+    // Wakes the wait below even when the window system sends nothing.
+    QTimer wecker;
+    wecker.start(20);
+    QWindow *w = Fenster->windowHandle();
+    while (w && !w->isExposed() && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

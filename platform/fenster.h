@@ -1,0 +1,17 @@
+#pragma once
+// How modal windows stand to the window that opens them: modal to that one
+// window hierarchy only, so that windows of their own (the pictures) stay
+// usable, and the focus back to it once they close.
+
+class QWidget;
+
+// Call before exec(): with an owner, modal to the owner's window alone.
+void MacheModalZu(QWidget *Dialog, const QWidget *Besitzer);
+// After a modal window has closed: the owner's window is active again. The
+// window manager would otherwise leave no window active when the closing
+// window was not active itself at that moment.
+void GibFokusZurueck(QWidget *Besitzer);
+// Shows Fenster and waits (at most a moment, taking no user input) until the
+// window system has put it on the screen, so that what follows sits over it or
+// paints into it.
+void ZeigeUndWarte(QWidget *Fenster);

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Screenshots of the program's windows under Xvfb (96 dpi, DejaVu) with openbox,
+# driven through the keyboard as a user would; they go into docs/.
+#   scripts/screenshots.sh [BUILD-DIR]      (default: build; relative to the project)
+# With WEITERE=DIR the other dialogs and message boxes are taken as well, into DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${1:-}" != "--innen" ]; then
+    bau=$(cd "${1:-build}" && pwd)
+    exec tests/gui/mit-x-server.sh "$(pwd)/scripts/screenshots.sh" --innen "$bau" "$(pwd)/docs"
+fi
+bau=$2
+ziel=$3
+arbeit=$(mktemp -d)
+programm=""
+trap '[ -n "$programm" ] && kill "$programm" 2>/dev/null; rm -rf "$arbeit"' EXIT
+
+sammlung=$arbeit/Sammlung.CDs
+scripts/make-demo.sh "$bau/cli/varelto-cli" "$sammlung" >/dev/null
+kommentar=""
+for i in $(seq 1 40); do
+    kommentar+="Aufgenommen im Sommer $((1980 + i)) bei Freunden, die Hülle ist neu, das Heft fehlt. "
+done
+lang=$("$bau/cli/varelto-cli" cd-hinzufuegen "$sammlung" --art 4 --titel "Lange Nächte am Fjord – Lieder aus dem hohen Norden, Teil 1" \
+    --interpret "Die Fjordfalken und das Kammerorchester der Stadt Tromsø" --spieldauer 88:00 --bandlaenge 90:00 \
+    --quelle "Geschenk von Tante Hildegard aus Bremerhaven, 1994" --rauschen 2 --kommentar "${kommentar:0:5000}")
+
+# Waits until a window of this title is the active one.
+warte() {
+    local i=0
+    until [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; do
+        i=$((i + 1))
+        if [ "$i" -gt 200 ]; then
+            echo "Fenster \"$1\" kam nicht (aktiv: $(xdotool getactivewindow getwindowname 2>/dev/null))" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+    sleep 0.3
+}
+foto() {
+    import -window "$(xdotool getactivewindow)" -frame "${2:-$ziel}/$1.png"
+    echo "${2:-$ziel}/$1.png"
+}
+# name: caption, keys to open, keys to close
+weitere() {
+    [ -n "${WEITERE:-}" ] || return 0
+    local name=$1 titel=$2 auf=$3 zu=$4
+    taste $auf
+    warte "$titel"
+    foto "$name" "$WEITERE"
+    taste $zu
+    warte "Kelvorin Varelto"
+}
+taste() {
+    xdotool key --delay 80 "$@"
+}
+
+# From the collection's folder, so the file dialogs show it.
+cd "$arbeit"
+"$bau/ui/varelto" "$sammlung" &
+programm=$!
+warte "Kelvorin Varelto"
+
+# "CD auswählen" on the medium with the long comment.
+taste alt+c a
+warte "CD auswählen"
+for i in $(seq 1 "$lang"); do taste Down; done
+foto waehle-cd
+taste Return
+warte "Kelvorin Varelto"
+foto hauptfenster
+
+taste alt+c h
+warte "CD Hinzufügen"
+foto cd-hinzufuegen
+taste Escape
+warte "Kelvorin Varelto"
+
+taste alt+t n
+warte "Titel ändern"
+taste Down
+foto titel-aendern
+taste Escape
+warte "Kelvorin Varelto"
+
+taste alt+d e
+warte "Export-Format"
+taste alt+s
+foto export-format
+taste Return
+warte "Felder exportieren"
+foto export-felder
+taste Return
+warte "Trennzeichen für ASCII-Export"
+foto export-trennzeichen
+taste Return
+warte "Exportieren"
+foto datei-exportieren
+taste Escape
+warte "Kelvorin Varelto"
+
+taste alt+d u
+warte "Speichern"
+foto datei-speichern
+taste Escape
+warte "Kelvorin Varelto"
+
+weitere cd-aendern "CD Ändern" "alt+c n" Escape
+weitere cd-suchen "CD Suchen" "alt+c s" Escape
+weitere sortieren "CD-Sammlung sortieren" "alt+c d" Escape
+weitere titel-suchen "Titel suchen" "alt+t s" Escape
+weitere titel-hinzufuegen "Titel hinzufügen" "alt+t h" Escape
+weitere titel-loeschen "Titel löschen" "alt+t l" Escape
+weitere titel-anzeigen "Titel anzeigen" "alt+t a" Escape
+weitere info "Über Varelto" "alt+i Return" Escape
+weitere cd-loeschen "CDs löschen" "alt+c l" Escape
+weitere bild-anzeigen "Bild anzeigen" "alt+c b" Return
+if [ -n "${WEITERE:-}" ]; then
+    taste alt+c s
+    warte "CD Suchen"
+    taste Return
+    warte "Suche erfolgreich"
+    foto suche-erfolgreich "$WEITERE"
+    taste Return
+    warte "CD auswählen"
+    taste Escape
+    warte "Kelvorin Varelto"
+fi

@@ -1,0 +1,215 @@
+// Focus under a real X server with a window manager: the test script starts
+// Xvfb and openbox, and every key and click comes through the X server from
+// xdotool, as a user's would. Offscreen nothing hands the focus back, so
+// these faults only show here.
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QScreen>
+#include <functional>
+
+#include "tdeltiteldialog.h"
+#include "fenster.h"
+#include "gemalt.h"
+#include "thauptfenster.h"
+#include "tsuchecddialog.h"
+#include "twaehlecddialog.h"
+#include "twartefenster.h"
+#include "tstreamable.h"
+
+namespace {
+
+// Keys or clicks through the X server.
+bool Xdo(const QStringList &Argumente)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), Argumente) == 0;
+}
+
+bool Klicke(const QPoint &Global)
+{
+    return Xdo({QStringLiteral("mousemove"), QString::number(Global.x()), QString::number(Global.y()),
+                QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool Taste(const QString &Taste)
+{
+    return Xdo({QStringLiteral("key"), Taste});
+}
+
+// Steps that run one after another from the event loop, also inside the
+// modal loops the keys open; each step says when it is done.
+class TAblauf
+{
+public:
+    explicit TAblauf(std::vector<std::function<bool()>> Schritte) : m_schritte(std::move(Schritte))
+    {
+        QObject::connect(&m_uhr, &QTimer::timeout, [this] {
+            if (m_naechster < m_schritte.size() && m_schritte[m_naechster]())
+                ++m_naechster;
+            // A step that never comes true must not leave the test in a modal loop.
+            if (!Fertig() && m_frist.hasExpired())
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    qWarning("step %d did not come true", int(m_naechster));
+                    modal->close();
+                }
+        });
+        m_uhr.start(50);
+    }
+    bool Fertig() const { return m_naechster == m_schritte.size(); }
+    std::size_t Schritt() const { return m_naechster; }
+
+private:
+    std::vector<std::function<bool()>> m_schritte;
+    std::size_t m_naechster = 0;
+    QDeadlineTimer m_frist{15000};
+    QTimer m_uhr;
+};
+
+template<class W>
+W *AktivesFenster()
+{
+    return qobject_cast<W *>(QApplication::activeWindow());
+}
+
+} // namespace
+
+class TestFokus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty());
+        RegisterTypes();
+    }
+
+    // Delete a title chosen with the mouse, confirm with the keyboard: the
+    // main window is active again and Alt+T opens the menu "&Titel".
+    void titelLoeschenMitMaus()
+    {
+        THauptfenster f;
+        auto cd = std::make_unique<TCD>(3, 1, "Eins", "Band", 45, 0, 0, 0, "", 0, false, "");
+        for (std::uint16_t i = 1; i <= 3; ++i) {
+            auto lied = std::make_unique<TLied>("Lied " + std::to_string(i), "Band", 3, 0, i, "");
+            cd->AddLied(lied);
+        }
+        TCD *aktuell = cd.get();
+        QCOMPARE(f.Sammlung().Insert(cd), TEinfuegen::Eingefuegt);
+        f.SetzeAktuelleCD(aktuell);
+        f.Anzeigen();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f, 10000));
+
+        QPointer<TDelTitelDialog> dialog;
+        TAblauf ablauf({
+            [&] {
+                dialog = AktivesFenster<TDelTitelDialog>();
+                if (!dialog)
+                    return false;
+                auto *liste = dialog->Control<QListWidget>(103);
+                const QRect zeile = liste->visualItemRect(liste->item(1));
+                return Klicke(liste->viewport()->mapToGlobal(zeile.center()));
+            },
+            [&] {
+                auto *liste = dialog->Control<QListWidget>(103);
+                return liste->selectedItems().size() == 1 && liste->row(liste->selectedItems().first()) == 1
+                    && Taste(QStringLiteral("alt+l"));
+            },
+            [&] { return AktivesFenster<QMessageBox>() && Taste(QStringLiteral("alt+j")); },
+        });
+        QVERIFY(Taste(QStringLiteral("alt+t")));
+        QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("l")));
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && !dialog, 20000);
+        QCOMPARE(aktuell->GetTitelliste().Count(), 2);
+        QCOMPARE(aktuell->GetTitelliste().At(1)->GetLiedTitel(), std::string("Lied 3"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
+        QVERIFY(Taste(QStringLiteral("alt+t")));
+        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("Escape")));
+        QTRY_VERIFY(!titelMenue->isVisible());
+    }
+
+    // The search opens the selection over the main window while its own
+    // dialog is still open: the keyboard reaches the message box and the
+    // selection, and afterwards the main window again.
+    void sucheMitMehrerenTreffern()
+    {
+        THauptfenster f;
+        for (const char *titel : {"Eins", "Zwei", "Drei"}) {
+            auto cd = std::make_unique<TCD>(3, 1, titel, "Band", 45, 0, 0, 0, "", 0, false, "");
+            QCOMPARE(f.Sammlung().Insert(cd), TEinfuegen::Eingefuegt);
+        }
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f, 10000));
+        QPointer<TWaehleCDDialog> auswahl;
+        TAblauf ablauf({
+            [&] { return AktivesFenster<TSucheCDDialog>() && Taste(QStringLiteral("Return")); },
+            [&] { return AktivesFenster<QMessageBox>() && Taste(QStringLiteral("Return")); },
+            [&] {
+                auswahl = AktivesFenster<TWaehleCDDialog>();
+                return auswahl && Taste(QStringLiteral("Down"));
+            },
+            [&] { return auswahl && auswahl->Zeile() >= 0 && Taste(QStringLiteral("Escape")); },
+        });
+        QVERIFY(Taste(QStringLiteral("alt+c")));
+        QMenu *cdMenue = f.menuBar()->actions().at(1)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(cdMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("s")));
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && !auswahl, 20000);
+        QVERIFY(!f.AktuelleCD());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
+        QVERIFY(Taste(QStringLiteral("alt+t")));
+        QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("Escape")));
+        QTRY_VERIFY(!titelMenue->isVisible());
+    }
+
+    // What the X server shows of the wait window right after it is made, before
+    // any event is processed: its text and icons, not an empty frame.
+    void wartefensterGemalt()
+    {
+        TWarteFenster warten;
+        const QImage bild = warten.screen()->grabWindow(warten.winId()).toImage();
+        QVERIFY(!bild.isNull());
+        QVERIFY2(ZeigtInhalt(bild), "the wait window is an empty frame");
+    }
+
+    // At start the file of the command line is read once the main window
+    // stands where the window manager put it: its messages sit centred over it.
+    void meldungBeimStartMittig()
+    {
+        THauptfenster f;
+        ZeigeUndWarte(&f);
+        QPoint mitteBox;
+        QTimer uhr;
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            auto *box = AktivesFenster<QMessageBox>();
+            if (!box || !mitteBox.isNull())
+                return;
+            mitteBox = box->frameGeometry().center();
+            box->close();
+        });
+        uhr.start(50);
+        f.SetzeDateiname(QStringLiteral("/gibt/es/nicht.CDs"));
+        f.Laden();
+        QVERIFY(!mitteBox.isNull());
+        const QPoint abstand = mitteBox - f.frameGeometry().center();
+        QVERIFY2(abstand.manhattanLength() < 60, qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+    }
+};
+
+QTEST_MAIN(TestFokus)
+#include "tst_fokus.moc"
