@@ -192,6 +192,11 @@ void TCoverDruck::Titelliste(const TSeite &Seite, TCoverRahmen &Folge, double W,
             Rahmen(dc, W, Folge.NaechsterOben(), Folge.NaechsterUnten());
             Y = Folge.Weiter();
         }
+        // A frame taller than the paper would lose the titles below its edge.
+        if (!ersterAufSeite && Y + bedarf > Seite.Hoehe()) {
+            m_weitereSeiten = true;
+            return;
+        }
         ersterAufSeite = false;
         const std::vector<std::string> zeilen = CoverTitelZeilen(lied, gemischt);
         const double x = (gemischt ? 0.125 : 0.06) * zx;
