@@ -148,7 +148,8 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
             I = H - (2 * z2 + 0.5625 * zy);
             break;
         case TCoverGruppe::Vinyl:
-            I = 0.5 * zy + 2 * z2 + 3.0 / 16 * zy;
+            // Below the title block's limit, so the title does not run through the info lines and list.
+            I = T + L + 2 * z2 + 3.0 / 16 * zy;
             break;
         }
         klein.Text(0.25 * zx, I, CoverInfoZeile1(m_cd));

@@ -203,8 +203,9 @@ void TstCoverDruck::Layout()
     else if (Typ <= 7)
         I = 1.07 * zy;
     else
-        I = 0.5 * zy + 2 * z2 + 3.0 / 16 * zy;
+        I = T * zy + std::trunc(L * zy) + 2 * z2 + 3.0 / 16 * zy;
     QCOMPARE(info1->X, int(0.25 * zx));
+    QVERIFY(interpret->Y + z1 <= info1->Y);
     QCOMPARE(info1->Y, int(I));
     QCOMPARE(info1->Ausrichtung, TA_LEFT);
     QCOMPARE(info2->X, int(0.25 * zx));
