@@ -148,7 +148,8 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
             I = H - (2 * z2 + 0.5625 * zy);
             break;
         case TCoverGruppe::Vinyl:
-            I = 0.5 * zy + 2 * z2 + 3.0 / 16 * zy;
+            // Below the title block's limit, so the title does not run through the info lines and list.
+            I = T + L + 2 * z2 + 3.0 / 16 * zy;
             break;
         }
         klein.Text(0.25 * zx, I, CoverInfoZeile1(m_cd));
@@ -191,6 +192,11 @@ void TCoverDruck::Titelliste(const TSeite &Seite, TCoverRahmen &Folge, double W,
             }
             Rahmen(dc, W, Folge.NaechsterOben(), Folge.NaechsterUnten());
             Y = Folge.Weiter();
+        }
+        // A frame taller than the paper would lose the titles below its edge.
+        if (!ersterAufSeite && Y + bedarf > Seite.Hoehe()) {
+            m_weitereSeiten = true;
+            return;
         }
         ersterAufSeite = false;
         const std::vector<std::string> zeilen = CoverTitelZeilen(lied, gemischt);

@@ -108,6 +108,8 @@ private slots:
     void KassettenFolgerahmen();
     void FolgeSeite_data();
     void FolgeSeite();
+    void Papierkante_data();
+    void Papierkante();
     void Fragen_data();
     void Fragen();
     void OhneCover_data();
@@ -201,8 +203,9 @@ void TstCoverDruck::Layout()
     else if (Typ <= 7)
         I = 1.07 * zy;
     else
-        I = 0.5 * zy + 2 * z2 + 3.0 / 16 * zy;
+        I = T * zy + std::trunc(L * zy) + 2 * z2 + 3.0 / 16 * zy;
     QCOMPARE(info1->X, int(0.25 * zx));
+    QVERIFY(interpret->Y + z1 <= info1->Y);
     QCOMPARE(info1->Y, int(I));
     QCOMPARE(info1->Ausrichtung, TA_LEFT);
     QCOMPARE(info2->X, int(0.25 * zx));
@@ -367,6 +370,44 @@ void TstCoverDruck::FolgeSeite()
     for (int s = 1; s <= kurz.DC.Seiten(); ++s)
         QVERIFY(!kurz.Seite(s, TArt::Text).empty());
     PruefeSchriftenAus(kurz.DC);
+}
+
+void TstCoverDruck::Papierkante_data()
+{
+    QTest::addColumn<int>("Typ");
+    QTest::addColumn<int>("Titel");
+    QTest::addColumn<int>("Hoehe"); // device units
+    QTest::addColumn<int>("HoeheMM");
+    // The frame is cut at the paper's edge: an LP and a cassette (after Ja), a CD's second frame.
+    QTest::newRow("LP") << 10 << 100 << 3201 << 271;
+    QTest::newRow("Kassette") << 4 << 40 << 1000 << 85;
+    QTest::newRow("CD zweiter Rahmen") << 1 << 60 << 2500 << 211;
+}
+
+// A frame that runs past the paper's edge: the titles below it go on to the
+// next page instead of being lost.
+void TstCoverDruck::Papierkante()
+{
+    QFETCH(int, Typ);
+    QFETCH(int, Titel);
+    QFETCH(int, Hoehe);
+    QFETCH(int, HoeheMM);
+    TLauf l(2398, Hoehe, 203, HoeheMM);
+    const auto cd = Medium(Typ, Titel);
+    QVERIFY(l.Drucke(*cd));
+    QVERIFY(l.DC.Seiten() >= 2);
+    std::vector<std::string> liste;
+    for (int s = 1; s <= l.DC.Seiten(); ++s) {
+        for (const TEreignis &e : l.Seite(s, TArt::Text)) {
+            QVERIFY2(e.Y + e.Form.Height <= Hoehe, e.Text.c_str());
+            if (e.Text.find("Lied ") != std::string::npos)
+                liste.push_back(e.Text);
+        }
+    }
+    QCOMPARE(int(liste.size()), Titel);
+    for (int i = 0; i < Titel; ++i)
+        QCOMPARE(liste[std::size_t(i)], CoverTitelZeilen(*cd->GetTitelliste().At(i), false)[0]);
+    PruefeSchriftenAus(l.DC);
 }
 
 void TstCoverDruck::Fragen_data()
