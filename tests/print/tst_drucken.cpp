@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -112,6 +114,7 @@ private slots:
     void verworfen();
     void schliessenVerweigert();
     void einstellungenGeltenSofort();
+    void einstellungenKnopf();
     void seitenlayout();
     void seitenlayoutAbbruch();
     void rueckfrage();
@@ -382,6 +385,38 @@ void TestDrucken::einstellungenGeltenSofort()
         f.Drucker().Einstellungen().setPageSize(QPageSize(QPageSize::A3));
         Ok(d);
     }));
+    QCOMPARE(breite, 13699);
+    QVERIFY(Pdfinfo(ziel, "Page size").contains("(A3)"));
+}
+
+void TestDrucken::einstellungenKnopf()
+{
+    THauptfenster f;
+    TProbe p(1);
+    int breite = 0;
+    p.BeiSeite = [&](int) { breite = p.SeitenBreite(); };
+    bool ueberDemDruckdialog = false;
+    QTimer warten;
+    // Qt's page setup dialog is no dialog of ours: the driver leaves it alone.
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        warten.stop();
+        ueberDemDruckdialog = qobject_cast<TDruckDialog *>(d->parentWidget()) != nullptr;
+        auto *papier = d->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        QVERIFY(papier);
+        papier->setCurrentIndex(papier->findText(QStringLiteral("A3"), Qt::MatchStartsWith));
+        d->accept();
+    });
+    // The paper chosen under "&Einstellungen..." counts for this job.
+    const QString ziel = Pfad("einstellungen.pdf");
+    QVERIFY(DruckeInDatei(f, p, ziel, [&](TDialog &d) {
+        warten.start(5);
+        d.Control<QPushButton>(101)->click();
+        Ok(d);
+    }));
+    QVERIFY(ueberDemDruckdialog);
     QCOMPARE(breite, 13699);
     QVERIFY(Pdfinfo(ziel, "Page size").contains("(A3)"));
 }
