@@ -110,6 +110,7 @@ private slots:
     void druckerKopiert();
     void abbruchNachSeite2();
     void unbeschreibbar();
+    void queueNimmtNichtAn();
     void ueberschreiben();
     void verworfen();
     void schliessenVerweigert();
@@ -317,6 +318,27 @@ void TestDrucken::unbeschreibbar()
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
     QCOMPARE(m_meldungen.Aufrufe[0].Text,
              QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+}
+
+void TestDrucken::queueNimmtNichtAn()
+{
+    // No print server answers, so the finished job cannot be handed over; its
+    // spool file goes all the same.
+    const QTemporaryDir temp;
+    const QByteArray vorher = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(Pfad("kein-server.sock")));
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    THauptfenster f;
+    TProbe p(2, "Cover");
+    const bool gut = DruckeInDatei(f, p, QString(), &Ok, "Laser");
+    qunsetenv("TMPDIR");
+    vorher.isNull() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", vorher);
+    QVERIFY(!gut);
+    QCOMPARE(p.Dokumente, 1);
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(m_meldungen.Aufrufe[0].Text,
+             QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 void TestDrucken::ueberschreiben()
