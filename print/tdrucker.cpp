@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -79,6 +81,60 @@ private:
     QString m_ziel;
     QTemporaryFile m_temp;
     bool m_offen = false;
+};
+
+// A job for a queue of the print system. Qt's print engine hands its output
+// to the print system however the job ends (its abort does nothing), so the
+// pages go into a PDF file of our own, laid out as the engine lays them out,
+// and only a complete job is handed over.
+class TSpoolAuftrag
+{
+public:
+    explicit TSpoolAuftrag(const QPrinter &Drucker)
+        : m_datei(QDir(QDir::tempPath()).filePath(QStringLiteral("varelto-XXXXXX.pdf")))
+    {
+        if (!m_datei.open())
+            return;
+        m_schreiber = std::make_unique<QPdfWriter>(&m_datei);
+        m_schreiber->setResolution(Drucker.resolution());
+        m_schreiber->setPageLayout(Drucker.pageLayout());
+        m_schreiber->setTitle(Drucker.docName());
+        m_schreiber->setCreator(QStringLiteral("Varelto"));
+    }
+    QPdfWriter *Ausgabe() { return m_schreiber.get(); }
+
+    // Hands the finished file to the queue with lp, with the options Qt's
+    // engine gives; true when the print system took it.
+    bool Einreichen(const QString &Queue, const QPrinter &Drucker, int Kopien)
+    {
+        m_schreiber.reset();
+        if (!m_datei.flush())
+            return false;
+        const QPageLayout layout = Drucker.pageLayout();
+        QStringList args{QStringLiteral("-d"), Queue, QStringLiteral("-t"), Drucker.docName(),
+                         QStringLiteral("-n"), QString::number(Kopien),
+                         QStringLiteral("-o"), QStringLiteral("media=") + layout.pageSize().key()};
+        switch (Drucker.duplex()) {
+        case QPrinter::DuplexLongSide:
+            args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+            break;
+        case QPrinter::DuplexShortSide:
+            args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
+            break;
+        default:
+            break;
+        }
+        if (layout.orientation() == QPageLayout::Landscape)
+            args << QStringLiteral("-o") << QStringLiteral("landscape");
+        args << QStringLiteral("--") << m_datei.fileName();
+        QProcess lp;
+        lp.start(QStringLiteral("lp"), args);
+        return lp.waitForFinished(60000) && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+    }
+
+private:
+    QTemporaryFile m_datei;
+    std::unique_ptr<QPdfWriter> m_schreiber;
 };
 
 QString Text(const char *Ansi)
@@ -199,8 +255,19 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
         drucker.setOutputFileName(ziel->Temp());
         drucker.setOutputFormat(QPrinter::PdfFormat);
     }
+    std::unique_ptr<TSpoolAuftrag> spool;
+    if (!m_aktuell.PdfDatei) {
+        spool = std::make_unique<TSpoolAuftrag>(drucker);
+        if (!spool->Ausgabe()) {
+            m_fehler = SP_ERROR;
+            return false;
+        }
+    }
     // Settings changed in the dialog count for this job already.
-    geraet = std::make_unique<TMalGeraet>(drucker, [&drucker] { drucker.abort(); });
+    if (spool)
+        geraet = std::make_unique<TMalGeraet>(*spool->Ausgabe());
+    else
+        geraet = std::make_unique<TMalGeraet>(drucker, [&drucker] { drucker.abort(); });
     Printout.SetPrintParams(geraet.get(), geraet->GetDeviceCaps(HORZRES), geraet->GetDeviceCaps(VERTRES));
 
     TDruckLauf lauf;
@@ -238,7 +305,8 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
             return false;
         }
     }
-    if (ziel && !ziel->Uebernehmen()) {
+    const int kopienDesDruckers = druckerKopiert ? daten.Kopien : 1;
+    if ((ziel && !ziel->Uebernehmen()) || (spool && !spool->Einreichen(m_aktuell.Name, drucker, kopienDesDruckers))) {
         m_fehler = SP_ERROR;
         return false;
     }

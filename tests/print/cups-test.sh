@@ -6,6 +6,13 @@
 #   cups-test.sh PROGRAM [ARGS...]
 set -eu
 
+# cups-pdf's backend runs only as root, which only a cupsd started by root
+# gives it: for another user the test is skipped (exit 77).
+if [ "$(id -u)" != 0 ]; then
+    echo "cups-test.sh: the cups-pdf queue needs root; skipped" >&2
+    exit 77
+fi
+
 # In a mount namespace of its own the queue's cups-pdf writes into our folder
 # and nobody else sees the changed configuration.
 if [ -z "${VARELTO_CUPS_NS:-}" ] && [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then

@@ -1,6 +1,7 @@
 // Printing to a real print server: run by cups-test.sh, which starts a
 // private cupsd with one cups-pdf queue.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "befehlsids.h"
 #include "dialogtreiber.h"
 #include "probeprintout.h"
+#include "tabbruchdialog.h"
 #include "tdrucker.h"
 #include "tdruckerwahldialog.h"
 #include "thauptfenster.h"
@@ -25,6 +27,20 @@ int Seiten(const QString &Pdf)
     return ok ? n : -1;
 }
 
+// A mark that makes a job's title unique.
+QString Marke()
+{
+    return QString::number(QRandomGenerator::global()->generate(), 16);
+}
+
+// Prints P, answering the print dialog with OK.
+bool Drucke(THauptfenster &F, TPrintout &P)
+{
+    bool gut = false;
+    MitDialogen([&] { gut = F.Drucker().Print(&F, P); }, {[](TDialog &d) { d.Control<QPushButton>(1)->click(); }});
+    return gut;
+}
+
 } // namespace
 
 class TestCups : public QObject
@@ -34,8 +50,17 @@ private slots:
     void initTestCase();
     void warteschlange();
     void auftrag();
+    void abbruch();
 
 private:
+    // The file cups-pdf made of P's job, or nothing yet.
+    QString Angekommen(const TPrintout &P) const
+    {
+        const QString marke = QString::fromStdString(P.Titel()).section(' ', 1);
+        const QStringList namen = QDir(m_ausgabe).entryList({"*" + marke + "*.pdf"}, QDir::Files);
+        return namen.isEmpty() ? QString() : QDir(m_ausgabe).filePath(namen.first());
+    }
+
     QString m_queue;
     QString m_ausgabe;
     TMeldungsAttrappe m_meldungen;
@@ -69,22 +94,34 @@ void TestCups::auftrag()
     THauptfenster f;
     QVERIFY(f.Drucker().WaehleDrucker(m_queue));
     // cups-pdf names the file after the job's title.
-    const QString marke = QString::number(QRandomGenerator::global()->generate(), 16);
-    TProbe p(3, ("Probe " + marke).toStdString());
-    bool gut = false;
-    MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {[](TDialog &d) { d.Control<QPushButton>(1)->click(); }});
-    QVERIFY(gut);
+    TProbe p(3, "Probe " + Marke().toStdString());
+    QVERIFY(Drucke(f, p));
     QVERIFY(m_meldungen.Aufrufe.empty());
     QString pdf;
-    const auto gefunden = [&] {
-        const QStringList namen = QDir(m_ausgabe).entryList({"*" + marke + "*.pdf"}, QDir::Files);
-        if (namen.isEmpty())
-            return false;
-        pdf = QDir(m_ausgabe).filePath(namen.first());
-        return Seiten(pdf) == 3;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(gefunden(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(pdf = Angekommen(p)).isEmpty() && Seiten(pdf) == 3, 120000);
     QFile::remove(pdf);
+}
+
+void TestCups::abbruch()
+{
+    THauptfenster f;
+    QVERIFY(f.Drucker().WaehleDrucker(m_queue));
+    TProbe abgebrochen(3, "Probe " + Marke().toStdString());
+    abgebrochen.BeiSeite = [](int) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<TAbbruchDialog *>(w); d && d->isVisible())
+                d->Control<QPushButton>(2)->click();
+    };
+    QVERIFY(!Drucke(f, abgebrochen));
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+    // The server handles jobs in turn: once the next one is there, the
+    // aborted one would be there too.
+    TProbe danach(1, "Probe " + Marke().toStdString());
+    QVERIFY(Drucke(f, danach));
+    QString pdf;
+    QTRY_VERIFY_WITH_TIMEOUT(!(pdf = Angekommen(danach)).isEmpty() && Seiten(pdf) == 1, 120000);
+    QFile::remove(pdf);
+    QCOMPARE(Angekommen(abgebrochen), QString());
 }
 
 QTEST_MAIN(TestCups)

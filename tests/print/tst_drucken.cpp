@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -99,10 +101,12 @@ private slots:
     void druckerKopiert();
     void abbruchNachSeite2();
     void unbeschreibbar();
+    void queueNimmtNichtAn();
     void ueberschreiben();
     void verworfen();
     void schliessenVerweigert();
     void einstellungenGeltenSofort();
+    void einstellungenKnopf();
     void seitenlayout();
     void seitenlayoutAbbruch();
     void rueckfrage();
@@ -307,6 +311,27 @@ void TestDrucken::unbeschreibbar()
              QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
 }
 
+void TestDrucken::queueNimmtNichtAn()
+{
+    // No print server answers, so the finished job cannot be handed over; its
+    // spool file goes all the same.
+    const QTemporaryDir temp;
+    const QByteArray vorher = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QFile::encodeName(Pfad("kein-server.sock")));
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    THauptfenster f;
+    TProbe p(2, "Cover");
+    const bool gut = DruckeInDatei(f, p, QString(), &Ok, "Laser");
+    qunsetenv("TMPDIR");
+    vorher.isNull() ? qunsetenv("CUPS_SERVER") : qputenv("CUPS_SERVER", vorher);
+    QVERIFY(!gut);
+    QCOMPARE(p.Dokumente, 1);
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+    QCOMPARE(m_meldungen.Aufrufe[0].Text,
+             QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
 void TestDrucken::ueberschreiben()
 {
     THauptfenster f;
@@ -373,6 +398,38 @@ void TestDrucken::einstellungenGeltenSofort()
         f.Drucker().Einstellungen().setPageSize(QPageSize(QPageSize::A3));
         Ok(d);
     }));
+    QCOMPARE(breite, 13699);
+    QVERIFY(Pdfinfo(ziel, "Page size").contains("(A3)"));
+}
+
+void TestDrucken::einstellungenKnopf()
+{
+    THauptfenster f;
+    TProbe p(1);
+    int breite = 0;
+    p.BeiSeite = [&](int) { breite = p.SeitenBreite(); };
+    bool ueberDemDruckdialog = false;
+    QTimer warten;
+    // Qt's page setup dialog is no dialog of ours: the driver leaves it alone.
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        warten.stop();
+        ueberDemDruckdialog = qobject_cast<TDruckDialog *>(d->parentWidget()) != nullptr;
+        auto *papier = d->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        QVERIFY(papier);
+        papier->setCurrentIndex(papier->findText(QStringLiteral("A3"), Qt::MatchStartsWith));
+        d->accept();
+    });
+    // The paper chosen under "&Einstellungen..." counts for this job.
+    const QString ziel = Pfad("einstellungen.pdf");
+    QVERIFY(DruckeInDatei(f, p, ziel, [&](TDialog &d) {
+        warten.start(5);
+        d.Control<QPushButton>(101)->click();
+        Ok(d);
+    }));
+    QVERIFY(ueberDemDruckdialog);
     QCOMPARE(breite, 13699);
     QVERIFY(Pdfinfo(ziel, "Page size").contains("(A3)"));
 }
