@@ -332,7 +332,7 @@ private slots:
         Fuege(f, CD("Z", "Z"));
         const std::string vorher = SchreibeSammlung(f.Sammlung());
         f.SetzeAktuelleCD(cd);
-        MitDialog<TCDDialog>(f, 208, [&](TCDDialog &d) { d.Control<QPushButton>(1)->click(); });
+        MitDialog<TCDDialog>(f, Befehl::CDAendern, [&](TCDDialog &d) { d.Control<QPushButton>(1)->click(); });
         QVERIFY(m_meldungen.Aufrufe.empty());
         QVERIFY(f.AktuelleCD() && f.AktuelleCD() != cd);
         QCOMPARE(SchreibeSammlung(f.Sammlung()), vorher);
