@@ -2,36 +2,17 @@
 // back with poppler's tools.
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cliprozess.h"
+
 namespace {
-struct TLauf
-{
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
-
-TLauf Starte(const QString &Programm, const QStringList &Argumente)
-{
-    QProcess p;
-    p.start(Programm, Argumente);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-TLauf Cli(const QStringList &Argumente)
-{
-    return Starte(QStringLiteral(VARELTO_CLI), Argumente);
-}
-
 // The box of a word in points: x, y of its top left corner.
 QPointF Wortort(const QString &Pdf, const QString &Wort)
 {
-    const TLauf l = Starte("pdftotext", {"-bbox", Pdf, "-"});
+    const TLauf l = LaufeProgramm("pdftotext", {"-bbox", Pdf, "-"});
     const QRegularExpression re(QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>)re") + Wort + "<");
     const auto m = re.match(l.Aus);
     return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
@@ -59,7 +40,7 @@ private:
 void TestCliDrucken::initTestCase()
 {
     m_datei = m_ordner.filePath("s.CDs");
-    QCOMPARE(Cli({"neu", m_datei}).Code, 0);
+    QCOMPARE(LaufeCli({"neu", m_datei}).Code, 0);
 }
 
 void TestCliDrucken::papier_data()
@@ -76,11 +57,11 @@ void TestCliDrucken::papier()
     QFETCH(QStringList, optionen);
     QFETCH(QString, groesse);
     const QString pdf = m_ordner.filePath("p.pdf");
-    const TLauf l = Cli(QStringList{"drucken", "testseite", m_datei, pdf} + optionen);
+    const TLauf l = LaufeCli(QStringList{"drucken", "testseite", m_datei, pdf} + optionen);
     QCOMPARE(l.Code, 0);
     QCOMPARE(l.Fehler, QString());
     QCOMPARE(l.Aus, QString());
-    const TLauf info = Starte("pdfinfo", {pdf});
+    const TLauf info = LaufeProgramm("pdfinfo", {pdf});
     QVERIFY2(info.Aus.contains("Page size:       " + groesse), qPrintable(info.Aus));
     QVERIFY(info.Aus.contains(QRegularExpression("Title: +Testseite\n")));
     QVERIFY(info.Aus.contains(QRegularExpression("Pages: +1\n")));
@@ -89,7 +70,7 @@ void TestCliDrucken::papier()
 void TestCliDrucken::zollGenau()
 {
     const QString pdf = m_ordner.filePath("z.pdf");
-    QCOMPARE(Cli({"drucken", "testseite", m_datei, pdf}).Code, 0);
+    QCOMPARE(LaufeCli({"drucken", "testseite", m_datei, pdf}).Code, 0);
     // A4 in PDF-Datei's layout: 9583 x 13699 units at 1200 dpi on 203 x 290 mm
     // behind margins of 10 pt; the word starts one inch in.
     const double x = 10 + int(9583 / (203 * 0.03937079)) * 72.0 / 1200;
@@ -116,7 +97,7 @@ void TestCliDrucken::falscheAufrufe()
     const QString pdf = m_ordner.filePath("OUT");
     for (QString &a : argumente)
         a = a == "IN" ? m_datei : a == "OUT" ? pdf : a;
-    QCOMPARE(Cli(argumente).Code, 2);
+    QCOMPARE(LaufeCli(argumente).Code, 2);
     QVERIFY(!QFile::exists(pdf));
 }
 
@@ -136,7 +117,7 @@ void TestCliDrucken::verweigert()
     QFETCH(QString, aus);
     QFETCH(QString, meldung);
     const QString pdf = m_ordner.filePath(aus);
-    const TLauf l = Cli({"drucken", "testseite", ein.isEmpty() ? m_datei : m_ordner.filePath(ein), pdf});
+    const TLauf l = LaufeCli({"drucken", "testseite", ein.isEmpty() ? m_datei : m_ordner.filePath(ein), pdf});
     QCOMPARE(l.Code, 1);
     QVERIFY(!l.Fehler.isEmpty());
     if (!meldung.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
-// Runs varelto-cli (the path in VARELTO_CLI) as its own process.
+// Runs varelto-cli (the path in VARELTO_CLI), or another program, as its own
+// process.
 
 #include <QProcess>
 
@@ -15,17 +16,17 @@ struct TLauf
     bool Normal = false; // ended by itself, not by a signal or the time limit
 };
 
-// Ordner is the working folder (empty: this one's); Kind runs in the child
-// before the program starts (limits, another user).
-inline TLauf LaufeCli(const QStringList &Argumente, const QString &Ordner = QString(),
-                      const std::function<void()> &Kind = {})
+// Runs Programm; Ordner is the working folder (empty: this one's); Kind runs
+// in the child before the program starts (limits, another user).
+inline TLauf LaufeProgramm(const QString &Programm, const QStringList &Argumente, const QString &Ordner = QString(),
+                           const std::function<void()> &Kind = {})
 {
     QProcess p;
     if (!Ordner.isEmpty())
         p.setWorkingDirectory(Ordner);
     if (Kind)
         p.setChildProcessModifier(Kind);
-    p.start(QStringLiteral(VARELTO_CLI), Argumente);
+    p.start(Programm, Argumente);
     const bool fertig = p.waitForFinished(60000);
     if (!fertig) {
         p.kill();
@@ -33,4 +34,10 @@ inline TLauf LaufeCli(const QStringList &Argumente, const QString &Ordner = QStr
     }
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()),
             fertig && p.exitStatus() == QProcess::NormalExit};
+}
+
+inline TLauf LaufeCli(const QStringList &Argumente, const QString &Ordner = QString(),
+                      const std::function<void()> &Kind = {})
+{
+    return LaufeProgramm(QStringLiteral(VARELTO_CLI), Argumente, Ordner, Kind);
 }
