@@ -4,8 +4,6 @@
 #include "targumente.h"
 #include "tcdsuche.h"
 #include "tlieddaten.h"
-#include "tzahlvalidator.h"
-#include "tzeitvalidator.h"
 
 namespace {
 // A pattern option in Windows-1252; "*" when it is not given.
@@ -55,7 +53,7 @@ int BefehlTitelSuchen(const std::vector<std::string> &Woerter)
     if (args.Fehler() || args.Positionen().size() != 2 || !LeseIndex(args.Positionen()[1]))
         return ExitAufruf;
     // The search form's first texts, its field lengths and its checks.
-    constexpr std::size_t Laenge = 100;
+    constexpr std::size_t Laenge = TLiedSuchPruefungen::LaengeFeld;
     TLiedDaten muster;
     muster.LiedTitel = "*";
     muster.LiedInterpret = "*";
@@ -67,12 +65,11 @@ int BefehlTitelSuchen(const std::vector<std::string> &Woerter)
         || !TextOption(args, "nummer", "Nummer", Laenge, muster.Nummer, code)
         || !TextOption(args, "dauer", "Dauer", Laenge, muster.Dauer, code))
         return code;
-    const TZahlValidator nummer(0, 999);
-    if (!nummer.IsValid(muster.Nummer))
-        return Fehler(nummer.FehlerText());
-    const TZeitValidator dauer("0:00", "255:59");
-    if (!dauer.IsValid(muster.Dauer))
-        return Fehler(dauer.FehlerText());
+    const TLiedSuchPruefungen pruefungen;
+    if (!pruefungen.Nummer.IsValid(muster.Nummer))
+        return Fehler(pruefungen.Nummer.FehlerText());
+    if (!pruefungen.Dauer.IsValid(muster.Dauer))
+        return Fehler(pruefungen.Dauer.FehlerText());
 
     const auto sammlung = Lade(args.Positionen()[0]);
     if (!sammlung)

@@ -13,6 +13,13 @@ TEinfuegen ErsetzeCD(TCDSammlung &Sammlung, TCD *Alt, std::unique_ptr<TCD> &Neu)
     // Checked before anything moves, so that a refusal leaves the order as it was.
     if (!Neu || Sammlung.IndexOf(Alt) < 0 || GleichtAndererCD(Sammlung, *Neu, Alt))
         return TEinfuegen::Vorhanden;
+    // Equal to Alt by the equality test, Neu sorts exactly as Alt does: it takes
+    // that very place, so a change without an edit leaves the collection as it
+    // was. A new insertion would put it before the media it ties with.
+    if (Sammlung.Compare(*Alt, *Neu) == 0) {
+        Sammlung.Ersetze(Alt, Neu);
+        return TEinfuegen::Eingefuegt;
+    }
     std::unique_ptr<TCD> alt = Sammlung.Remove(Alt);
     const TEinfuegen e = Sammlung.Insert(Neu);
     if (e != TEinfuegen::Eingefuegt)

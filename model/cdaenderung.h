@@ -12,7 +12,7 @@ bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Aus
 
 // Neu takes the place of Alt (found by identity): Alt leaves the collection
 // and is destroyed, Neu enters by sorted insertion. A Neu equal to Alt
-// itself is no clash. Refused (Vorhanden) when another medium equals Neu or
+// itself is no clash: it takes Alt's very place. Refused (Vorhanden) when another medium equals Neu or
 // Alt is not in the collection: then nothing changes and Neu stays the caller's.
 TEinfuegen ErsetzeCD(TCDSammlung &Sammlung, TCD *Alt, std::unique_ptr<TCD> &Neu);
 

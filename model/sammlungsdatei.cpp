@@ -1,12 +1,12 @@
 #include "sammlungsdatei.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ersetzungsziel.h"
 #include "tinstream.h"
 #include "toutstream.h"
 
@@ -49,33 +49,6 @@ bool AllesSchreiben(int fd, const std::string &Daten)
         rest -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-std::string Ordner(const std::string &Pfad)
-{
-    const auto schraeg = Pfad.find_last_of('/');
-    if (schraeg == std::string::npos)
-        return ".";
-    return schraeg == 0 ? "/" : Pfad.substr(0, schraeg);
-}
-
-// Links are followed, dangling ones too, so that saving replaces (or creates)
-// the file a link points to rather than the link; empty for a loop.
-std::string Ziel(const std::string &Dateiname)
-{
-    std::string pfad = Dateiname;
-    for (int tiefe = 0; tiefe < 40; ++tiefe) {
-        struct stat st;
-        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return pfad;
-        char ziel[PATH_MAX];
-        const ssize_t n = ::readlink(pfad.c_str(), ziel, sizeof ziel - 1);
-        if (n <= 0)
-            return pfad;
-        const std::string neu(ziel, static_cast<std::size_t>(n));
-        pfad = neu.front() == '/' ? neu : Ordner(pfad) + "/" + neu;
-    }
-    return {}; // a loop of links: nothing to save to
 }
 
 } // namespace
@@ -122,23 +95,15 @@ TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSamm
 
 TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSammlung &Sammlung)
 {
-    if (Dateiname.empty())
-        return TSpeicherErgebnis::NichtErstellbar;
-    const std::string ziel = Ziel(Dateiname);
+    const std::string ziel = ErsetzungsZiel(Dateiname);
     if (ziel.empty())
         return TSpeicherErgebnis::NichtErstellbar;
     struct stat alt;
     const bool gibtEs = ::stat(ziel.c_str(), &alt) == 0;
-    if (gibtEs && !S_ISREG(alt.st_mode))
-        return TSpeicherErgebnis::NichtErstellbar;
-    // The rename would replace a file that the user may not write (read-only,
-    // or another user's in a shared folder): refuse it, as writing would be.
-    if (gibtEs && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0)
-        return TSpeicherErgebnis::NichtErstellbar;
     // The temporary name stays within the limit of one file name (255), however
     // long the target's name is.
     const std::string name = ziel.substr(ziel.find_last_of('/') + 1, 200);
-    std::string vorlage = Ordner(ziel) + "/." + name + ".XXXXXX";
+    std::string vorlage = OrdnerVon(ziel) + "/." + name + ".XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0)
         return TSpeicherErgebnis::NichtErstellbar;
@@ -157,7 +122,7 @@ TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSamml
         return TSpeicherErgebnis::Schreibfehler;
     }
     // Make the rename itself durable.
-    const int dir = ::open(Ordner(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(OrdnerVon(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

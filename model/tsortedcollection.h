@@ -70,6 +70,19 @@ public:
         return p;
     }
 
+    // Puts Neu in the very place of Alt (found by identity) and hands Alt
+    // back; for an item that sorts exactly as Alt. Null, and Neu still the
+    // caller's, if Alt is not here.
+    Ptr Ersetze(const T *Alt, Ptr &Neu)
+    {
+        const int i = IndexOf(Alt);
+        if (i < 0 || !Neu)
+            return nullptr;
+        Ptr p = std::move(m_items[static_cast<std::size_t>(i)]);
+        m_items[static_cast<std::size_t>(i)] = std::move(Neu);
+        return p;
+    }
+
     // Empties the collection without destroying the items.
     std::vector<Ptr> TakeAll()
     {

@@ -15,6 +15,7 @@
 #include "ansitext.h"
 #include "dateidialog.h"
 #include "druckedokument.h"
+#include "ersetzungsziel.h"
 #include "drucktexte.h"
 #include "geraet.h"
 #include "meldung.h"
@@ -41,13 +42,17 @@ private:
 
 // The PDF file a job writes: a temporary file beside the target, renamed over
 // it only when the job went through, so an aborted or failed job leaves
-// neither a part nor a changed old file.
+// neither a part nor a changed old file. A link is written through, and a
+// file the user may not write is refused before the job starts.
 class TPdfZiel
 {
 public:
-    explicit TPdfZiel(const QString &Ziel) : m_ziel(Ziel)
+    explicit TPdfZiel(const QString &Ziel)
+        : m_ziel(QFile::decodeName(ErsetzungsZiel(QFile::encodeName(Ziel).toStdString()).c_str()))
     {
-        const QFileInfo info(Ziel);
+        if (m_ziel.isEmpty())
+            return;
+        const QFileInfo info(m_ziel);
         m_temp.setFileTemplate(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
         m_temp.setAutoRemove(true);
         m_offen = m_temp.open();

@@ -54,6 +54,8 @@ private slots:
     void abgewiesen();
     void aufrufFehler_data();
     void aufrufFehler();
+    void gleichstandBleibt_data();
+    void gleichstandBleibt();
     void schreibgeschuetztesZiel_data();
     void schreibgeschuetztesZiel();
     void dateigroessenGrenze();
@@ -227,6 +229,40 @@ void TestCliAendern::aufrufFehler()
     QCOMPARE(lauf.Code, 2);
     QVERIFY(lauf.Fehler.startsWith("Aufruf:"));
     QCOMPARE(Inhalt(Datei()), vorher);
+}
+
+void TestCliAendern::gleichstandBleibt_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("gleicheDatei");
+    QTest::newRow("cd-aendern without an edit") << QStringList{"cd-aendern", "DATEI", "1"} << true;
+    QTest::newRow("cd-aendern, the comment only") << QStringList{"cd-aendern", "DATEI", "1", "--kommentar", "k"}
+                                                  << false;
+    QTest::newRow("titel-aendern without an edit") << QStringList{"titel-aendern", "DATEI", "1", "1"} << true;
+    QTest::newRow("titel-aendern, the title's name") << QStringList{"titel-aendern", "DATEI", "1", "1", "--titel", "B"}
+                                                     << false;
+}
+
+void TestCliAendern::gleichstandBleibt()
+{
+    // Three media that tie on every sort key (their titles differ in case
+    // only): an edit that leaves the medium's keys as they were keeps its
+    // place, rather than putting it before the others as a new one would go.
+    QFETCH(QStringList, args);
+    QFETCH(bool, gleicheDatei);
+    const QString datei = m_dir->filePath("gleich.CDs");
+    QCOMPARE(Cli({"neu", datei}).Code, 0);
+    for (const char *titel : {"rose", "Rose", "ROSE"})
+        QCOMPARE(Cli({"cd-hinzufuegen", datei, "--titel", titel, "--interpret", "Band", "--spieldauer", "3:00"}).Code, 0);
+    QCOMPARE(Cli({"titel-hinzufuegen", datei, "1", "--titel", "A", "--dauer", "3:00"}).Code, 0);
+    const QString liste = "ROSE // Band\nRose // Band\nrose // Band\n";
+    QCOMPARE(Cli({"liste", datei}).Aus, liste);
+    const QByteArray vorher = Inhalt(datei);
+    const TLauf lauf = Cli(Ersetzt(args, datei));
+    QCOMPARE(lauf.Fehler, QString());
+    QCOMPARE(lauf.Aus, QString("1\n"));
+    QCOMPARE(Cli({"liste", datei}).Aus, liste);
+    QCOMPARE(Inhalt(datei) == vorher, gleicheDatei);
 }
 
 void TestCliAendern::schreibgeschuetztesZiel_data()

@@ -322,7 +322,8 @@ private slots:
     void aendernOhneTitelBehaeltZeiten()
     {
         // OK without an edit: the medium equals itself, which is no clash, and
-        // the collection stays byte for byte as it was.
+        // the collection stays byte for byte as it was, even beside a medium
+        // that ties with it on every sort key ("MAXI").
         QFETCH(int, typ);
         QFETCH(int, bandMin);
         QFETCH(int, spielMin);
@@ -333,10 +334,12 @@ private slots:
         Fuege(f, CD("A", "A"));
         TCD *cd = Fuege(f, std::make_unique<TCD>(std::uint8_t(typ), 1, "Maxi", "Band", std::uint8_t(bandMin), 0,
                                                  std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, ""));
+        Fuege(f, std::make_unique<TCD>(std::uint8_t(typ), 1, "MAXI", "Band", std::uint8_t(bandMin), 0,
+                                       std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, ""));
         Fuege(f, CD("Z", "Z"));
         const std::string vorher = SchreibeSammlung(f.Sammlung());
         f.SetzeAktuelleCD(cd);
-        MitDialog<TCDDialog>(f, 208, [&](TCDDialog &d) { d.Control<QPushButton>(1)->click(); });
+        MitDialog<TCDDialog>(f, Befehl::CDAendern, [&](TCDDialog &d) { d.Control<QPushButton>(1)->click(); });
         QVERIFY(m_meldungen.Aufrufe.empty());
         QVERIFY(f.AktuelleCD() && f.AktuelleCD() != cd);
         QCOMPARE(SchreibeSammlung(f.Sammlung()), vorher);

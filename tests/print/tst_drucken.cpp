@@ -17,9 +17,11 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ansitext.h"
 #include "befehlsids.h"
+#include "dateiinhalt.h"
 #include "dialogtreiber.h"
 #include "pdftext.h"
 #include "probeprintout.h"
@@ -76,6 +78,28 @@ bool DruckeInDatei(THauptfenster &F, TPrintout &P, const QString &Ziel, TDialogA
     return gut;
 }
 
+// While it lives, a test run as root acts as "nobody", so that file rights
+// hold for it; an ordinary user stays itself.
+class TOhneRootRechte
+{
+public:
+    TOhneRootRechte() : m_root(::geteuid() == 0)
+    {
+        if (m_root && (::setresgid(-1, 65534, -1) != 0 || ::setresuid(-1, 65534, -1) != 0))
+            qFatal("cannot act as nobody");
+    }
+    ~TOhneRootRechte()
+    {
+        if (m_root && (::setresuid(-1, 0, -1) != 0 || ::setresgid(-1, 0, -1) != 0))
+            qFatal("cannot act as root again");
+    }
+    TOhneRootRechte(const TOhneRootRechte &) = delete;
+    TOhneRootRechte &operator=(const TOhneRootRechte &) = delete;
+
+private:
+    bool m_root;
+};
+
 TAbbruchDialog *Abbruchdialog()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -103,6 +127,8 @@ private slots:
     void unbeschreibbar();
     void queueNimmtNichtAn();
     void ueberschreiben();
+    void schreibgeschuetzt();
+    void haengenderLink();
     void verworfen();
     void schliessenVerweigert();
     void einstellungenGeltenSofort();
@@ -356,6 +382,51 @@ void TestDrucken::ueberschreiben()
     MitDialogen([&] { gut = f.Drucker().Print(&f, p); }, {&Ok});
     QVERIFY(gut);
     QCOMPARE(Pdfinfo(ziel, "Pages"), QStringLiteral("1"));
+}
+
+void TestDrucken::schreibgeschuetzt()
+{
+    // A file the user may not write, in a folder anyone may: the rename would
+    // replace it, so the job is refused before it starts and the file stays.
+    QVERIFY(QFile::setPermissions(m_ordner.path(), QFileDevice::Permissions(0x7755)));
+    QVERIFY(QDir(m_ordner.path()).mkdir("offen"));
+    QVERIFY(QFile::setPermissions(Pfad("offen"), QFileDevice::Permissions(0x7777)));
+    const QString ziel = Pfad("offen/geschuetzt.pdf");
+    {
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    QVERIFY(QFile::setPermissions(ziel, QFileDevice::Permissions(0x4444)));
+    THauptfenster f;
+    TProbe p(1, "Cover");
+    m_meldungen.Antworte({IDYES});
+    bool gut = true;
+    {
+        const TOhneRootRechte niemand;
+        gut = DruckeInDatei(f, p, ziel);
+    }
+    QVERIFY(!gut);
+    QCOMPARE(p.Dokumente, 0);
+    QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(2));
+    QCOMPARE(m_meldungen.Aufrufe[1].Text,
+             QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+    QCOMPARE(Inhalt(ziel), QByteArray("alt"));
+    QCOMPARE(QDir(Pfad("offen")).entryList(QDir::Files | QDir::Hidden), QStringList{"geschuetzt.pdf"});
+}
+
+void TestDrucken::haengenderLink()
+{
+    // Printing through a link whose file does not exist yet creates that file
+    // and keeps the link.
+    const QString link = Pfad("link.pdf");
+    QVERIFY(QFile::link("verlinkt.pdf", link));
+    THauptfenster f;
+    TProbe p(2);
+    QVERIFY(DruckeInDatei(f, p, link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Pdfinfo(Pfad("verlinkt.pdf"), "Pages"), QStringLiteral("2"));
+    QVERIFY(m_meldungen.Aufrufe.empty());
 }
 
 void TestDrucken::verworfen()
