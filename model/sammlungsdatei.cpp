@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,25 +13,39 @@
 
 namespace {
 
-// Reads the file into Ziel, which holds its expected size on entry; a file
-// that changes its size meanwhile is still read whole.
-bool AllesLesen(int fd, std::string &Ziel)
+// A read buffer that is not zero-filled before the file is read into it.
+struct TLesepuffer
 {
-    std::size_t gelesen = 0;
+    std::unique_ptr<char[]> Daten;
+    std::size_t Groesse = 0;
+
+    void Wachse(std::size_t Neu)
+    {
+        std::unique_ptr<char[]> neu(new char[Neu]);
+        if (Groesse)
+            std::memcpy(neu.get(), Daten.get(), Groesse);
+        Daten = std::move(neu);
+        Groesse = Neu;
+    }
+};
+
+// Reads the file into Ziel, which holds its expected size on entry; a file
+// that changes its size meanwhile is still read whole. Gelesen is the size read.
+bool AllesLesen(int fd, TLesepuffer &Ziel, std::size_t &Gelesen)
+{
+    Gelesen = 0;
     for (;;) {
-        if (gelesen == Ziel.size())
-            Ziel.resize(Ziel.size() + 65536);
-        const ssize_t n = ::read(fd, Ziel.data() + gelesen, Ziel.size() - gelesen);
-        if (n == 0) {
-            Ziel.resize(gelesen);
+        if (Gelesen == Ziel.Groesse)
+            Ziel.Wachse(Ziel.Groesse + 65536);
+        const ssize_t n = ::read(fd, Ziel.Daten.get() + Gelesen, Ziel.Groesse - Gelesen);
+        if (n == 0)
             return true;
-        }
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        gelesen += static_cast<std::size_t>(n);
+        Gelesen += static_cast<std::size_t>(n);
     }
 }
 
@@ -63,6 +78,15 @@ std::string Ziel(const std::string &Dateiname)
     return Dateiname;
 }
 
+// The bytes that Store writes for Sammlung.
+std::size_t StromGroesse(const TCDSammlung &Sammlung)
+{
+    std::size_t n = 6 + 1 + 14;
+    for (int i = 0; i < Sammlung.Count(); ++i)
+        n += 2 + Sammlung.At(i)->StromGroesse();
+    return n;
+}
+
 std::string Ordner(const std::string &Pfad)
 {
     const auto schraeg = Pfad.find_last_of('/');
@@ -85,6 +109,7 @@ std::unique_ptr<TCDSammlung> LeseSammlung(std::string_view Daten)
 std::string SchreibeSammlung(const TCDSammlung &Sammlung)
 {
     TOutStream s;
+    s.Reserve(StromGroesse(Sammlung));
     Sammlung.Store(s);
     return s.TakeDaten();
 }
@@ -95,16 +120,17 @@ TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSamm
     if (fd < 0)
         return TLadeErgebnis::NichtLesbar;
     struct stat st;
-    std::string daten;
+    TLesepuffer daten;
+    std::size_t laenge = 0;
     bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (gelesen) {
-        daten.resize(static_cast<std::size_t>(st.st_size));
-        gelesen = AllesLesen(fd, daten);
+        daten.Wachse(static_cast<std::size_t>(st.st_size));
+        gelesen = AllesLesen(fd, daten, laenge);
     }
     ::close(fd);
     if (!gelesen)
         return TLadeErgebnis::NichtLesbar;
-    auto neu = LeseSammlung(daten);
+    auto neu = LeseSammlung(std::string_view(daten.Daten.get(), laenge));
     if (!neu)
         return TLadeErgebnis::Lesefehler;
     Sammlung = std::move(neu);

@@ -13,7 +13,6 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
     , m_cdZahl(CDZahl)
     , m_cdTitel(CDTitel.substr(0, KurzTextLaenge))
     , m_cdInterpret(CDInterpret.substr(0, KurzTextLaenge))
-    , m_titelliste(std::make_unique<TLiedListe>())
     , m_bandlaenge(static_cast<std::uint16_t>(BandMin * 60u + BandSek))
     , m_spieldauer(static_cast<std::uint16_t>(SpielMin * 60u + SpielSek))
     , m_quelle(Quelle.substr(0, KurzTextLaenge))
@@ -31,20 +30,21 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
         m_bandlaenge = m_spieldauer;
 }
 
+// The members in file order, each built in place.
 TCD::TCD(TInStream &S)
+    : m_typ(S.ReadU8())
+    , m_cdZahl(S.ReadU8())
+    , m_cdTitel(ReadPChar(S))
+    , m_cdInterpret(ReadPChar(S))
+    , m_titelliste(S)
+    , m_bandlaenge(S.ReadU16())
+    , m_spieldauer(S.ReadU16())
+    , m_quelle(ReadPChar(S))
+    , m_noiseRed(S.ReadU8())
+    , m_gemischt(S.ReadU8())
+    , m_kommentar(ReadPChar(S))
+    , m_bilddatei(ReadPChar(S))
 {
-    m_typ = S.ReadU8();
-    m_cdZahl = S.ReadU8();
-    m_cdTitel = ReadPChar(S);
-    m_cdInterpret = ReadPChar(S);
-    m_titelliste = std::make_unique<TLiedListe>(S);
-    m_bandlaenge = S.ReadU16();
-    m_spieldauer = S.ReadU16();
-    m_quelle = ReadPChar(S);
-    m_noiseRed = S.ReadU8();
-    m_gemischt = S.ReadU8();
-    m_kommentar = ReadPChar(S);
-    m_bilddatei = ReadPChar(S);
 }
 
 void TCD::Store(TOutStream &S) const
@@ -53,7 +53,7 @@ void TCD::Store(TOutStream &S) const
     S.WriteU8(m_cdZahl);
     WritePChar(S, m_cdTitel);
     WritePChar(S, m_cdInterpret);
-    m_titelliste->Store(S);
+    m_titelliste.Store(S);
     S.WriteU16(m_bandlaenge);
     S.WriteU16(m_spieldauer);
     WritePChar(S, m_quelle);
@@ -61,6 +61,15 @@ void TCD::Store(TOutStream &S) const
     S.WriteU8(m_gemischt);
     WritePChar(S, m_kommentar);
     WritePChar(S, m_bilddatei);
+}
+
+std::size_t TCD::StromGroesse() const
+{
+    std::size_t n = 2 + PCharGroesse(m_cdTitel) + PCharGroesse(m_cdInterpret) + 4 + PCharGroesse(m_quelle) + 2
+        + PCharGroesse(m_kommentar) + PCharGroesse(m_bilddatei) + 6 + 1;
+    for (int i = 0; i < m_titelliste.Count(); ++i)
+        n += 2 + m_titelliste.At(i)->StromGroesse();
+    return n;
 }
 
 std::string TCD::GetCDTitel() const
@@ -100,7 +109,7 @@ TEinfuegen TCD::AddLied(std::unique_ptr<TLied> &T)
 {
     if (!T)
         return TEinfuegen::Vorhanden;
-    const TEinfuegen e = m_titelliste->Insert(T);
+    const TEinfuegen e = m_titelliste.Insert(T);
     CalcSpieldauer();
     return e;
 }
@@ -108,7 +117,7 @@ TEinfuegen TCD::AddLied(std::unique_ptr<TLied> &T)
 void TCD::DeleteLied(TLied *&T)
 {
     if (T) {
-        m_titelliste->Remove(T); // the returned owner destroys it here
+        m_titelliste.Remove(T); // the returned owner destroys it here
         T = nullptr;
     }
     CalcSpieldauer();
@@ -116,8 +125,8 @@ void TCD::DeleteLied(TLied *&T)
 
 bool TCD::FindLied(const TLied &Muster, TLied *&Gefunden) const
 {
-    for (int i = 0; i < m_titelliste->Count(); ++i) {
-        TLied *t = m_titelliste->At(i);
+    for (int i = 0; i < m_titelliste.Count(); ++i) {
+        TLied *t = m_titelliste.At(i);
         if (t->PasstZu(Muster)) {
             Gefunden = t;
             return true;
@@ -139,15 +148,15 @@ void TCD::UebernimmTitel(TCD &Alt)
 {
     // In their order, without comparing: a foreign file may hold two titles
     // at one Position, and neither may be lost.
-    for (auto &lied : Alt.m_titelliste->TakeAll())
-        m_titelliste->Anhaengen(lied);
+    for (auto &lied : Alt.m_titelliste.TakeAll())
+        m_titelliste.Anhaengen(lied);
     CalcSpieldauer();
 }
 
 bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
 {
-    for (int i = 0; i < m_titelliste->Count(); ++i) {
-        const TLied *t = m_titelliste->At(i);
+    for (int i = 0; i < m_titelliste.Count(); ++i) {
+        const TLied *t = m_titelliste.At(i);
         if (t != Ausser && t->GetPosition() == Position)
             return true;
     }
@@ -156,7 +165,7 @@ bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
 
 TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
 {
-    if (!Alt || !Neu || m_titelliste->IndexOf(Alt) < 0 || NummerVergeben(Neu->GetPosition(), Alt))
+    if (!Alt || !Neu || m_titelliste.IndexOf(Alt) < 0 || NummerVergeben(Neu->GetPosition(), Alt))
         return TEinfuegen::Vorhanden;
     DeleteLied(Alt);
     return AddLied(Neu);
@@ -171,11 +180,11 @@ std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
     kopie->m_spieldauer = m_spieldauer;
     kopie->m_gemischt = m_gemischt;
     kopie->m_bilddatei = m_bilddatei;
-    for (int i = 0; i < m_titelliste->Count(); ++i) {
-        std::unique_ptr<TLied> lied = m_titelliste->At(i)->Kopie(KommentarLaenge);
-        kopie->m_titelliste->Anhaengen(lied); // as UebernimmTitel: every title stays
+    for (int i = 0; i < m_titelliste.Count(); ++i) {
+        std::unique_ptr<TLied> lied = m_titelliste.At(i)->Kopie(KommentarLaenge);
+        kopie->m_titelliste.Anhaengen(lied); // as UebernimmTitel: every title stays
     }
-    if (kopie->m_titelliste->Count() > 0)
+    if (kopie->m_titelliste.Count() > 0)
         kopie->CalcSpieldauer();
     return kopie;
 }
@@ -183,8 +192,8 @@ std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
 void TCD::CalcSpieldauer()
 {
     std::uint16_t summe = 0;
-    for (int i = 0; i < m_titelliste->Count(); ++i)
-        summe = static_cast<std::uint16_t>(summe + m_titelliste->At(i)->GetDauer().InSekunden());
+    for (int i = 0; i < m_titelliste.Count(); ++i)
+        summe = static_cast<std::uint16_t>(summe + m_titelliste.At(i)->GetDauer().InSekunden());
     m_spieldauer = summe;
     if (!IstBespielbar(m_typ) || m_bandlaenge < m_spieldauer)
         m_bandlaenge = m_spieldauer;

@@ -22,8 +22,13 @@ public:
     // Takes every value from the stream unchanged.
     explicit TCD(TInStream &S);
 
+    static void *operator new(std::size_t Groesse) { return HoleBlock<TCD>(Groesse); }
+    static void operator delete(void *Block, std::size_t Groesse) noexcept { GibBlock<TCD>(Block, Groesse); }
+
     std::uint16_t ObjType() const override { return TCDObjType; }
     void Store(TOutStream &S) const override;
+    // The bytes that Store writes, titles included.
+    std::size_t StromGroesse() const;
 
     std::uint8_t GetTyp() const { return m_typ; }
     std::uint8_t GetCDZahl() const { return m_cdZahl; }
@@ -34,7 +39,7 @@ public:
     std::string GetQuelle() const;      // at most 255 characters
     const std::string &GetKommentar() const { return m_kommentar; }
     const std::string &GetBilddatei() const { return m_bilddatei; }
-    const TLiedListe &GetTitelliste() const { return *m_titelliste; }
+    const TLiedListe &GetTitelliste() const { return m_titelliste; }
 
     TMinSek GetBandlaenge() const;
     TMinSek GetSpieldauer() const;
@@ -74,7 +79,7 @@ private:
     std::uint8_t m_cdZahl = 0;
     std::string m_cdTitel;
     std::string m_cdInterpret;
-    std::unique_ptr<TLiedListe> m_titelliste;
+    TLiedListe m_titelliste; // in file order among the members: the reader builds them in turn
     std::uint16_t m_bandlaenge = 0;
     std::uint16_t m_spieldauer = 0;
     std::string m_quelle;

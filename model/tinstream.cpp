@@ -1,5 +1,6 @@
 #include "tinstream.h"
 
+#include <bitset>
 #include <map>
 
 namespace {
@@ -8,11 +9,24 @@ std::map<std::uint16_t, TStreamLoader> &Tabelle()
     static std::map<std::uint16_t, TStreamLoader> tabelle;
     return tabelle;
 }
+
+// Asked once per record while reading: a bit per number, not a map lookup.
+std::bitset<65536> &Bekannt()
+{
+    static std::bitset<65536> bekannt;
+    return bekannt;
+}
 } // namespace
 
 void TStreamRegistry::RegisterType(std::uint16_t ObjType, TStreamLoader Loader)
 {
     Tabelle()[ObjType] = std::move(Loader);
+    Bekannt().set(ObjType, static_cast<bool>(Tabelle()[ObjType]));
+}
+
+bool TStreamRegistry::Registriert(std::uint16_t ObjType)
+{
+    return Bekannt().test(ObjType);
 }
 
 const TStreamLoader *TStreamRegistry::Find(std::uint16_t ObjType)
@@ -21,26 +35,17 @@ const TStreamLoader *TStreamRegistry::Find(std::uint16_t ObjType)
     return it == Tabelle().end() ? nullptr : &it->second;
 }
 
-std::string TInStream::ReadBytes(std::size_t Anzahl)
+std::string TInStream::ReadText(std::size_t Anzahl)
 {
     if (m_fehler || Anzahl > m_size - m_pos) {
         m_fehler = true;
         return {};
     }
-    std::string r(m_data + m_pos, Anzahl);
+    const char *anfang = m_data + m_pos;
     m_pos += Anzahl;
-    return r;
-}
-
-std::unique_ptr<TStreamable> TInStream::LoadRegistered(std::uint16_t Typ)
-{
-    const TStreamLoader *loader = TStreamRegistry::Find(Typ);
-    if (!loader) {
-        m_fehler = true;
-        return nullptr;
-    }
-    auto obj = (*loader)(*this);
-    if (m_fehler)
-        return nullptr;
-    return obj;
+    // Texts are short: a plain loop beats a library call per text.
+    std::size_t n = 0;
+    while (n < Anzahl && anfang[n] != '\0')
+        ++n;
+    return std::string(anfang, n);
 }

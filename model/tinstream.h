@@ -35,31 +35,27 @@ public:
         return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
     }
     std::int16_t ReadI16() { return static_cast<std::int16_t>(ReadU16()); }
-    // Takes Anzahl bytes as a string; an error if fewer remain.
-    std::string ReadBytes(std::size_t Anzahl);
-
-    // Reads a type number and the object registered for it, which must be
-    // ObjType. Null (and the error state) for any other number, an empty slot
-    // or an unregistered one.
+    // Reads a type number and creates the object registered for it, which must
+    // be ObjType. Null (and the error state) for any other number, an empty slot
+    // or an unregistered one. The record is built directly: the reader knows
+    // its class, so no loader is called and no cast is needed.
     template<class T> std::unique_ptr<T> GetAs(std::uint16_t ObjType)
     {
         const std::uint16_t typ = ReadU16();
-        if (Fehler() || typ != ObjType) {
+        if (Fehler() || typ != ObjType || !TStreamRegistry::Registriert(typ)) {
             SetFehler();
             return nullptr;
         }
-        auto obj = LoadRegistered(typ);
-        T *passend = dynamic_cast<T *>(obj.get());
-        if (!passend) {
-            SetFehler();
+        auto obj = std::make_unique<T>(*this);
+        if (m_fehler)
             return nullptr;
-        }
-        obj.release();
-        return std::unique_ptr<T>(passend);
+        return obj;
     }
+    // The text of Anzahl bytes at the read position, cut at its first NUL;
+    // an error if fewer remain.
+    std::string ReadText(std::size_t Anzahl);
 
 private:
-    std::unique_ptr<TStreamable> LoadRegistered(std::uint16_t Typ);
     std::uint8_t Fehlt()
     {
         m_fehler = true;

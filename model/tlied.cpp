@@ -17,13 +17,14 @@ TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t Daue
 {
 }
 
+// The members in file order, each built in place.
 TLied::TLied(TInStream &S)
+    : m_liedTitel(ReadPChar(S))
+    , m_liedInterpret(ReadPChar(S))
+    , m_dauer(S.ReadU16())
+    , m_position(S.ReadU16())
+    , m_liedKommentar(ReadPChar(S))
 {
-    m_liedTitel = ReadPChar(S);
-    m_liedInterpret = ReadPChar(S);
-    m_dauer = S.ReadU16();
-    m_position = S.ReadU16();
-    m_liedKommentar = ReadPChar(S);
 }
 
 void TLied::Store(TOutStream &S) const
@@ -33,6 +34,11 @@ void TLied::Store(TOutStream &S) const
     S.WriteU16(m_dauer);
     S.WriteU16(m_position);
     WritePChar(S, m_liedKommentar);
+}
+
+std::size_t TLied::StromGroesse() const
+{
+    return PCharGroesse(m_liedTitel) + PCharGroesse(m_liedInterpret) + 4 + PCharGroesse(m_liedKommentar);
 }
 
 std::string TLied::GetLiedTitel() const

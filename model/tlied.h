@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "tblockvorrat.h"
 #include "tminsek.h"
 #include "tstreamable.h"
 
@@ -18,8 +19,15 @@ public:
           std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar);
     explicit TLied(TInStream &S);
 
+    // A large collection holds hundreds of thousands of titles: their memory
+    // comes from a store of blocks rather than one heap call each.
+    static void *operator new(std::size_t Groesse) { return HoleBlock<TLied>(Groesse); }
+    static void operator delete(void *Block, std::size_t Groesse) noexcept { GibBlock<TLied>(Block, Groesse); }
+
     std::uint16_t ObjType() const override { return TLiedObjType; }
     void Store(TOutStream &S) const override;
+    // The bytes that Store writes.
+    std::size_t StromGroesse() const;
 
     std::string GetLiedTitel() const;     // at most 255 characters
     std::string GetLiedInterpret() const; // at most 255 characters
