@@ -46,8 +46,11 @@ std::string SortForm(std::string_view Text)
 
 int StringVergleich(std::string_view S1, std::string_view S2, std::uint8_t Richtung)
 {
-    const std::string a = SortForm(S1);
-    const std::string b = SortForm(S2);
+    return SortFormVergleich(SortForm(S1), SortForm(S2), Richtung);
+}
+
+int SortFormVergleich(std::string_view a, std::string_view b, std::uint8_t Richtung)
+{
     if (a == b)
         return StringsGleich;
     const auto &rang = Richtung == 2 ? Raenge.Ab : Raenge.Auf;

@@ -2,6 +2,7 @@
 
 #include "medienart.h"
 #include "pchar.h"
+#include "stringvergleich.h"
 #include "tinstream.h"
 #include "toutstream.h"
 #include "zahltext.h"
@@ -85,6 +86,33 @@ std::string TCD::GetCDInterpret() const
 std::string TCD::GetQuelle() const
 {
     return m_quelle.substr(0, KurzTextLaenge);
+}
+
+void TCD::MerkeSortForm(std::string &Form, std::uint8_t Bit, std::string_view Text) const
+{
+    Form = SortForm(Text);
+    m_sortFormen = static_cast<std::uint8_t>(m_sortFormen | Bit);
+}
+
+const std::string &TCD::SortInterpret() const
+{
+    if (!(m_sortFormen & 1))
+        MerkeSortForm(m_sortInterpret, 1, GetCDInterpret());
+    return m_sortInterpret;
+}
+
+const std::string &TCD::SortTitel() const
+{
+    if (!(m_sortFormen & 2))
+        MerkeSortForm(m_sortTitel, 2, GetCDTitel());
+    return m_sortTitel;
+}
+
+const std::string &TCD::SortQuelle() const
+{
+    if (!(m_sortFormen & 4))
+        MerkeSortForm(m_sortQuelle, 4, GetQuelle());
+    return m_sortQuelle;
 }
 
 TMinSek TCD::GetBandlaenge() const

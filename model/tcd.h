@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "tliedliste.h"
 #include "tminsek.h"
@@ -41,6 +42,12 @@ public:
     const std::string &GetBilddatei() const { return m_bilddatei; }
     const TLiedListe &GetTitelliste() const { return m_titelliste; }
 
+    // Sort forms of performer, title and source (see SortForm), made on first
+    // use: the texts never change, and a re-sort compares each many times.
+    const std::string &SortInterpret() const;
+    const std::string &SortTitel() const;
+    const std::string &SortQuelle() const;
+
     TMinSek GetBandlaenge() const;
     TMinSek GetSpieldauer() const;
     TMinSek GetRestzeit() const;
@@ -75,6 +82,8 @@ public:
     bool GleicheAngaben(const TCD &Andere) const;
 
 private:
+    void MerkeSortForm(std::string &Form, std::uint8_t Bit, std::string_view Text) const;
+
     std::uint8_t m_typ = 0;
     std::uint8_t m_cdZahl = 0;
     std::string m_cdTitel;
@@ -87,4 +96,8 @@ private:
     std::uint8_t m_gemischt = 0; // the file's byte, kept as it came
     std::string m_kommentar;
     std::string m_bilddatei;
+    mutable std::string m_sortInterpret;
+    mutable std::string m_sortTitel;
+    mutable std::string m_sortQuelle;
+    mutable std::uint8_t m_sortFormen = 0; // one bit per sort form made
 };

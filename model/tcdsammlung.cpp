@@ -1,6 +1,7 @@
 #include "tcdsammlung.h"
 
 #include "stringvergleich.h"
+#include "teinfuegereihe.h"
 
 namespace {
 // Type number, two bytes, four empty texts, an empty title list, times, codes.
@@ -47,10 +48,10 @@ int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
         int r = StringsGleich;
         switch (p.Schluessel) {
         case sk_Interpret:
-            r = StringVergleich(Key1.GetCDInterpret(), Key2.GetCDInterpret(), p.Richtung);
+            r = SortFormVergleich(Key1.SortInterpret(), Key2.SortInterpret(), p.Richtung);
             break;
         case sk_Titel:
-            r = StringVergleich(Key1.GetCDTitel(), Key2.GetCDTitel(), p.Richtung);
+            r = SortFormVergleich(Key1.SortTitel(), Key2.SortTitel(), p.Richtung);
             break;
         case sk_CDZahl:
             r = VergleicheZahl(Key1.GetCDZahl(), Key2.GetCDZahl(), p.Richtung);
@@ -65,7 +66,7 @@ int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
             r = VergleicheZahl(Key1.GetBandlaenge().InSekunden(), Key2.GetBandlaenge().InSekunden(), p.Richtung);
             break;
         case sk_Quelle:
-            r = StringVergleich(Key1.GetQuelle(), Key2.GetQuelle(), p.Richtung);
+            r = SortFormVergleich(Key1.SortQuelle(), Key2.SortQuelle(), p.Richtung);
             break;
         default:
             break;
@@ -81,12 +82,21 @@ void TCDSammlung::SetKriterien(const TSortKriterien &Neu)
     if (Neu == m_kriterien)
         return;
     m_kriterien = Neu;
-    for (Ptr &cd : TakeAll()) {
+    // Each medium enters the new order as a sorted insertion would put it, in
+    // the old order; an equal medium is placed beside its twin rather than lost.
+    TEinfuegeReihe reihe;
+    for (int i = 0; i < Count(); ++i) {
+        const TCD &cd = *m_items[static_cast<std::size_t>(i)];
         bool gefunden = false;
-        const std::size_t stelle = Search(*cd, gefunden);
-        // An equal medium is placed beside its twin rather than lost.
-        PlaceAt(stelle, cd);
+        const int stelle =
+            reihe.Suche([&](int Nummer) { return Compare(*m_items[static_cast<std::size_t>(Nummer)], cd); }, gefunden);
+        reihe.Setze(stelle, i);
     }
+    std::vector<Ptr> neu;
+    neu.reserve(m_items.size());
+    for (int i : reihe.Reihenfolge())
+        neu.push_back(std::move(m_items[static_cast<std::size_t>(i)]));
+    m_items = std::move(neu);
 }
 
 std::string CDEinfuegenFehlerText(TEinfuegen Ergebnis)
