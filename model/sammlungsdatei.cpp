@@ -66,18 +66,6 @@ bool AllesSchreiben(int fd, const std::string &Daten)
     return true;
 }
 
-// A link is followed, so that saving replaces the file it points to.
-std::string Ziel(const std::string &Dateiname)
-{
-    struct stat st;
-    if (::lstat(Dateiname.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char echt[PATH_MAX];
-        if (::realpath(Dateiname.c_str(), echt))
-            return echt;
-    }
-    return Dateiname;
-}
-
 // The bytes that Store writes for Sammlung.
 std::size_t StromGroesse(const TCDSammlung &Sammlung)
 {
@@ -93,6 +81,25 @@ std::string Ordner(const std::string &Pfad)
     if (schraeg == std::string::npos)
         return ".";
     return schraeg == 0 ? "/" : Pfad.substr(0, schraeg);
+}
+
+// Links are followed, dangling ones too, so that saving replaces (or creates)
+// the file a link points to rather than the link; empty for a loop.
+std::string Ziel(const std::string &Dateiname)
+{
+    std::string pfad = Dateiname;
+    for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        struct stat st;
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return pfad;
+        char ziel[PATH_MAX];
+        const ssize_t n = ::readlink(pfad.c_str(), ziel, sizeof ziel - 1);
+        if (n <= 0)
+            return pfad;
+        const std::string neu(ziel, static_cast<std::size_t>(n));
+        pfad = neu.front() == '/' ? neu : Ordner(pfad) + "/" + neu;
+    }
+    return {}; // a loop of links: nothing to save to
 }
 
 } // namespace
@@ -116,7 +123,9 @@ std::string SchreibeSammlung(const TCDSammlung &Sammlung)
 
 TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSammlung> &Sammlung)
 {
-    const int fd = ::open(Dateiname.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO or a device cannot hold the program;
+    // anything but a regular file is refused below.
+    const int fd = ::open(Dateiname.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return TLadeErgebnis::NichtLesbar;
     struct stat st;
@@ -142,9 +151,15 @@ TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSamml
     if (Dateiname.empty())
         return TSpeicherErgebnis::NichtErstellbar;
     const std::string ziel = Ziel(Dateiname);
+    if (ziel.empty())
+        return TSpeicherErgebnis::NichtErstellbar;
     struct stat alt;
     const bool gibtEs = ::stat(ziel.c_str(), &alt) == 0;
     if (gibtEs && !S_ISREG(alt.st_mode))
+        return TSpeicherErgebnis::NichtErstellbar;
+    // The rename would replace a file that the user may not write (read-only,
+    // or another user's in a shared folder): refuse it, as writing would be.
+    if (gibtEs && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0)
         return TSpeicherErgebnis::NichtErstellbar;
     // The temporary name stays within the limit of one file name (255), however
     // long the target's name is.

@@ -176,9 +176,13 @@ void TCD::UebernimmTitel(TCD &Alt)
 {
     // In their order, without comparing: a foreign file may hold two titles
     // at one Position, and neither may be lost.
+    // The times follow the titles only when there are titles to move; a
+    // medium without any keeps the times it was given.
+    bool bewegt = false;
     for (auto &lied : Alt.m_titelliste.TakeAll())
-        m_titelliste.Anhaengen(lied);
-    CalcSpieldauer();
+        bewegt = m_titelliste.Anhaengen(lied) || bewegt;
+    if (bewegt)
+        CalcSpieldauer();
 }
 
 bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const

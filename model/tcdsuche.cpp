@@ -1,7 +1,6 @@
 #include "tcdsuche.h"
 
-#include <algorithm>
-
+#include "teinfuegereihe.h"
 #include "zahltext.h"
 #include "zeit.h"
 
@@ -46,18 +45,25 @@ bool TCDSuchKriterien::Passt(const TCD &CD) const
 
 std::vector<TCD *> SucheCDs(const TCDSammlung &Sammlung, const TCDSuchKriterien &Kriterien)
 {
-    // Ordered as a fresh collection orders; twins stay side by side rather
-    // than one of them being dropped from the hits.
+    // Ordered as a fresh collection's sorted insertion orders: a hit that ties
+    // with earlier ones goes before them. One equal to a hit is placed there
+    // too rather than dropped from the hits.
     const TCDSammlung standard(1, 1);
-    std::vector<TCD *> treffer;
+    std::vector<TCD *> passend;
+    TEinfuegeReihe reihe;
     for (int i = 0; i < Sammlung.Count(); ++i) {
         TCD *cd = Sammlung.At(i);
         if (!Kriterien.Passt(*cd))
             continue;
-        const auto stelle = std::upper_bound(treffer.begin(), treffer.end(), cd, [&](const TCD *a, const TCD *b) {
-            return standard.Compare(*a, *b) < 0;
-        });
-        treffer.insert(stelle, cd);
+        bool gefunden = false;
+        const int stelle = reihe.Suche(
+            [&](int Nummer) { return standard.Compare(*passend[static_cast<std::size_t>(Nummer)], *cd); }, gefunden);
+        reihe.Setze(stelle, static_cast<int>(passend.size()));
+        passend.push_back(cd);
     }
+    std::vector<TCD *> treffer;
+    treffer.reserve(passend.size());
+    for (int nummer : reihe.Reihenfolge())
+        treffer.push_back(passend[static_cast<std::size_t>(nummer)]);
     return treffer;
 }

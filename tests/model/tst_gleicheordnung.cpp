@@ -1,13 +1,14 @@
 // Random collections with ties on all seven keys, texts equal but for case,
 // blanks or "ß", and twins (media equal in every field of the equality test
-// that still differ on disk): load, save and re-sort must give exactly what
-// the plain one-by-one sorted insertion gives.
+// that still differ on disk): load, save, re-sort and the search's hit list
+// must give exactly what the plain one-by-one sorted insertion gives.
 #include <QtTest>
 
 #include <random>
 
 #include "sammlungsdatei.h"
 #include "stringvergleich.h"
+#include "tcdsuche.h"
 #include "toutstream.h"
 
 namespace {
@@ -217,6 +218,11 @@ void TestGleicheOrdnung::wieEinzelnesEinfuegen()
         QCOMPARE(SchreibeSammlung(*geladen), Datei(*geladen, erwartet));
     }
 
+
+    // The hit list: in the order a fresh collection's insertion gives.
+    const std::vector<TCD *> treffer = SucheCDs(*geladen, TCDSuchKriterien());
+    const std::vector<const TCD *> hits(treffer.begin(), treffer.end());
+    QVERIFY(hits == Einfuegen(Folge(*geladen), TSortKriterien::Standard(), false));
 }
 
 QTEST_APPLESS_MAIN(TestGleicheOrdnung)

@@ -42,6 +42,8 @@ private slots:
     void ersetzenBeiBelegterNummerVerliertNichts();
     void arbeitskopieGleichtDemOriginal();
     void doppelteNummerAusDateiBleibt();
+    void uebernahmeOhneTitelBehaeltZeiten_data();
+    void uebernahmeOhneTitelBehaeltZeiten();
 };
 
 void TestRecords::zeitregeln_data()
@@ -298,6 +300,44 @@ void TestRecords::doppelteNummerAusDateiBleibt()
     QCOMPARE(neu.ReplaceLied(muster, aufEins), TEinfuegen::Vorhanden);
     QVERIFY(aufEins);
     QCOMPARE(neu.GetTitelliste().Count(), 3);
+}
+
+void TestRecords::uebernahmeOhneTitelBehaeltZeiten_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("bandMin");
+    QTest::addColumn<int>("spielMin");
+    QTest::addColumn<int>("spielSek");
+    QTest::addColumn<QByteArray>("band");
+    QTest::addColumn<QByteArray>("spiel");
+    QTest::newRow("Maxi CD") << 2 << 0 << 19 << 30 << QByteArray("19:30") << QByteArray("19:30");
+    QTest::newRow("Kassette") << 4 << 90 << 61 << 5 << QByteArray("90:00") << QByteArray("61:05");
+}
+
+void TestRecords::uebernahmeOhneTitelBehaeltZeiten()
+{
+    // A change of a medium without titles keeps the times typed into the form.
+    QFETCH(int, typ);
+    QFETCH(int, bandMin);
+    QFETCH(int, spielMin);
+    QFETCH(int, spielSek);
+    QFETCH(QByteArray, band);
+    QFETCH(QByteArray, spiel);
+    const auto baue = [&] {
+        return std::make_unique<TCD>(std::uint8_t(typ), 1, "Maxi", "Band", std::uint8_t(bandMin), 0,
+                                     std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, "");
+    };
+    auto alt = baue();
+    auto neu = baue();
+    neu->UebernimmTitel(*alt);
+    QCOMPARE(Zeit(neu->GetSpieldauer()), spiel);
+    QCOMPARE(Zeit(neu->GetBandlaenge()), band);
+    QVERIFY(neu->GleicheAngaben(*alt));
+    // With titles the times follow them.
+    Titel(*alt, 1, 3, 0);
+    neu = baue();
+    neu->UebernimmTitel(*alt);
+    QCOMPARE(Zeit(neu->GetSpieldauer()), QByteArray("3:00"));
 }
 
 QTEST_APPLESS_MAIN(TestRecords)

@@ -1,7 +1,11 @@
 #include <QtTest>
 
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "sammlungsdatei.h"
 
@@ -47,6 +51,33 @@ std::unique_ptr<TCDSammlung> GrossteSammlung()
     }
     return s;
 }
+// Exit codes of a child that runs as a user without privileges.
+constexpr int KeinNutzer = 77;
+
+// Runs Aufgabe in a child process as "nobody" when the tests run as root (as
+// they do in CI), so that file permissions count; returns its exit code.
+template<typename F>
+int AlsNutzer(F Aufgabe)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
+                                 || ::setresuid(65534, 65534, 65534) != 0))
+            ::_exit(KeinNutzer);
+        ::_exit(Aufgabe());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+QByteArray Inhalt(const QString &Pfad)
+{
+    QFile f(Pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestSammlungsdatei : public QObject
@@ -65,6 +96,10 @@ private slots:
     void dateiFehlt();
     void langerDateiname();
     void misslungenesSpeichernLaesstAlteDatei();
+    void schreibgeschuetztesZielBleibt();
+    void fremdeDateiBleibt();
+    void haengenderLinkFuehrtZumZiel();
+    void keineGewoehnlicheDateiWirdNichtGelesen();
 };
 
 void TestSammlungsdatei::leereSammlung()
@@ -247,6 +282,86 @@ void TestSammlungsdatei::misslungenesSpeichernLaesstAlteDatei()
                                            | QFile::ReadUser | QFile::WriteUser);
     QCOMPARE(SpeichereSammlung((dir.path() + "/fehlt/x.CDs").toStdString(), TCDSammlung()),
              TSpeicherErgebnis::NichtErstellbar);
+}
+
+void TestSammlungsdatei::schreibgeschuetztesZielBleibt()
+{
+    // The folder may be written, the file itself not: the save is refused
+    // before anything is renamed over it.
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const std::string pfad = (dir.path() + "/nur-lesen.CDs").toStdString();
+    const int code = AlsNutzer([&] {
+        if (::access(dir.path().toLocal8Bit().constData(), W_OK | X_OK) != 0)
+            return KeinNutzer;
+        if (SpeichereSammlung(pfad, *Lies(EineCD)) != TSpeicherErgebnis::Ok || ::chmod(pfad.c_str(), 0444) != 0)
+            return 1;
+        if (SpeichereSammlung(pfad, TCDSammlung()) != TSpeicherErgebnis::NichtErstellbar)
+            return 2;
+        return 0;
+    });
+    if (code == KeinNutzer)
+        QSKIP("no unprivileged user can reach the temporary folder");
+    QCOMPARE(code, 0);
+    QCOMPARE(Inhalt(QString::fromStdString(pfad)), EineCD);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestSammlungsdatei::fremdeDateiBleibt()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs a file of another user, which only root can make here");
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+    const QString pfad = dir.path() + "/fremd.CDs";
+    QCOMPARE(SpeichereSammlung(pfad.toStdString(), *Lies(EineCD)), TSpeicherErgebnis::Ok);
+    QVERIFY(QFile::setPermissions(pfad, QFileDevice::Permissions(0x6644)));
+    const int code = AlsNutzer([&] {
+        if (::access(dir.path().toLocal8Bit().constData(), W_OK | X_OK) != 0)
+            return KeinNutzer;
+        return SpeichereSammlung(pfad.toStdString(), TCDSammlung()) == TSpeicherErgebnis::NichtErstellbar ? 0 : 1;
+    });
+    if (code == KeinNutzer)
+        QSKIP("no unprivileged user can reach the temporary folder");
+    QCOMPARE(code, 0);
+    QCOMPARE(Inhalt(pfad), EineCD);
+    struct stat st;
+    QCOMPARE(::stat(pfad.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(int(st.st_uid), 0);
+}
+
+void TestSammlungsdatei::haengenderLinkFuehrtZumZiel()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("echt"));
+    const QString link = dir.path() + "/link.CDs";
+    QVERIFY(QFile::link("echt/ziel.CDs", link));
+    QCOMPARE(SpeichereSammlung(link.toStdString(), *Lies(EineCD)), TSpeicherErgebnis::Ok);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Inhalt(dir.path() + "/echt/ziel.CDs"), EineCD);
+    // A chain of links is followed to its end, a loop refused.
+    const QString kette = dir.path() + "/kette.CDs";
+    QVERIFY(QFile::link(link, kette));
+    QCOMPARE(SpeichereSammlung(kette.toStdString(), TCDSammlung()), TSpeicherErgebnis::Ok);
+    QCOMPARE(Inhalt(dir.path() + "/echt/ziel.CDs"), LeereSammlung);
+    QVERIFY(QFile::link("schleife2", dir.path() + "/schleife1"));
+    QVERIFY(QFile::link("schleife1", dir.path() + "/schleife2"));
+    QCOMPARE(SpeichereSammlung((dir.path() + "/schleife1").toStdString(), TCDSammlung()),
+             TSpeicherErgebnis::NichtErstellbar);
+    QVERIFY(QFileInfo(dir.path() + "/schleife1").isSymLink());
+}
+
+void TestSammlungsdatei::keineGewoehnlicheDateiWirdNichtGelesen()
+{
+    // Opening a FIFO with no writer would wait for ever.
+    QTemporaryDir dir;
+    const QByteArray fifo = (dir.path() + "/fifo.CDs").toLocal8Bit();
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    std::unique_ptr<TCDSammlung> s;
+    QCOMPARE(LadeSammlung(fifo.toStdString(), s), TLadeErgebnis::NichtLesbar);
+    QCOMPARE(LadeSammlung("/dev/null", s), TLadeErgebnis::NichtLesbar);
+    QVERIFY(!s);
+    QCOMPARE(QByteArray(Meldung(TLadeErgebnis::NichtLesbar)), QByteArray("Datei kann nicht gelesen werden!"));
 }
 
 QTEST_APPLESS_MAIN(TestSammlungsdatei)

@@ -36,6 +36,7 @@ private slots:
     void zahlArtRauschen_data();
     void zahlArtRauschen();
     void trefferInStandardOrdnung();
+    void gleichrangigeTrefferWieEinfuegen();
 };
 
 void TestCDSuche::normiert_data()
@@ -140,6 +141,27 @@ void TestCDSuche::trefferInStandardOrdnung()
     Fuege(s, CD("Y", "Alpha"));
     QCOMPARE(Titel(SucheCDs(s, TCDSuchKriterien())), (QStringList{"M", "Y", "A", "Z", "B"}));
     QCOMPARE(s.At(0)->GetCDTitel(), std::string("Z"));
+}
+
+void TestCDSuche::gleichrangigeTrefferWieEinfuegen()
+{
+    // Titles differing only in case tie on every key: a fresh collection puts
+    // each later one before the earlier ones, and so must the hit list.
+    TCDSammlung s;
+    Fuege(s, CD("rose", "Band"));
+    Fuege(s, CD("Rose", "Band"));
+    Fuege(s, CD("ROSE", "Band"));
+    Fuege(s, CD("Alpha", "Band"));
+    TCDSammlung frisch;
+    for (int i = 0; i < s.Count(); ++i) {
+        std::unique_ptr<TCD> kopie = s.At(i)->Arbeitskopie(5000);
+        Fuege(frisch, std::move(kopie));
+    }
+    QStringList erwartet;
+    for (int i = 0; i < frisch.Count(); ++i)
+        erwartet << QString::fromLatin1(frisch.At(i)->GetCDTitel().c_str());
+    QCOMPARE(erwartet, (QStringList{"Alpha", "rose", "Rose", "ROSE"}));
+    QCOMPARE(Titel(SucheCDs(s, TCDSuchKriterien())), erwartet);
 }
 
 QTEST_APPLESS_MAIN(TestCDSuche)
