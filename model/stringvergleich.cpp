@@ -1,5 +1,6 @@
 #include "stringvergleich.h"
 
+#include <algorithm>
 #include <array>
 
 #include "zahltext.h"
@@ -39,9 +40,46 @@ constexpr TRangTabellen Raenge = BaueRaenge();
 
 } // namespace
 
+namespace {
+std::string_view OhneRandBlanks(std::string_view Text)
+{
+    const auto ende = Text.find_last_not_of(' ');
+    if (ende == std::string_view::npos)
+        return {};
+    const auto anfang = Text.find_first_not_of(' ');
+    return Text.substr(anfang, ende - anfang + 1);
+}
+} // namespace
+
+// In one buffer what RemoveSpaces(RemoveUnderscoreWord(RemoveSpaces(
+// StringUpCase(ReplaceSharpS(Text))))) gives: a re-sort makes one per text.
 std::string SortForm(std::string_view Text)
 {
-    return RemoveSpaces(RemoveUnderscoreWord(RemoveSpaces(StringUpCase(ReplaceSharpS(Text)))));
+    std::string r;
+    r.reserve(std::min<std::size_t>(Text.size() + 8, KurzTextLaenge + 1));
+    for (char c : Text) {
+        if (static_cast<unsigned char>(c) == 0xDF)
+            r += "ss";
+        else
+            r += c;
+        if (r.size() >= KurzTextLaenge)
+            break;
+    }
+    if (r.size() > KurzTextLaenge)
+        r.resize(KurzTextLaenge);
+    for (char &c : r)
+        c = UpCase(c);
+    std::string_view v = OhneRandBlanks(r);
+    if (!v.empty() && v.front() == '_') {
+        const auto blank = v.find(' ');
+        if (blank != std::string_view::npos)
+            v = OhneRandBlanks(v.substr(blank + 1));
+    }
+    const std::size_t ab = static_cast<std::size_t>(v.data() - r.data());
+    const std::size_t laenge = v.size();
+    r.erase(0, ab);
+    r.resize(laenge);
+    return r;
 }
 
 int StringVergleich(std::string_view S1, std::string_view S2, std::uint8_t Richtung)

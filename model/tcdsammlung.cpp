@@ -40,8 +40,8 @@ void TCDSammlung::Store(TOutStream &S) const
 
 int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
 {
-    if (Key1.GleicheAngaben(Key2))
-        return 0;
+    // Media equal in every field tie on every key, so the keys go first and the
+    // field test is needed only on a full tie.
     for (const TSortPaar &p : m_kriterien.Paare) {
         if (p.Richtung != Aufsteigend && p.Richtung != Absteigend)
             continue;
@@ -74,7 +74,7 @@ int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
         if (r != StringsGleich)
             return r;
     }
-    return 1;
+    return Key1.GleicheAngaben(Key2) ? 0 : 1;
 }
 
 void TCDSammlung::SetKriterien(const TSortKriterien &Neu)

@@ -10,6 +10,7 @@
 #include "stringvergleich.h"
 #include "tcdsuche.h"
 #include "toutstream.h"
+#include "zahltext.h"
 
 namespace {
 
@@ -181,9 +182,22 @@ class TestGleicheOrdnung : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { RegisterTypes(); }
+    void sortFormWieDieSchritte();
     void wieEinzelnesEinfuegen_data();
     void wieEinzelnesEinfuegen();
 };
+
+void TestGleicheOrdnung::sortFormWieDieSchritte()
+{
+    TZufall z{std::mt19937(7)};
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = z.Text();
+        if (i % 50 == 0) // beyond 255 characters, "ß" at the cut
+            t = std::string(std::size_t(240 + z.Bis(30)), i % 100 ? '\xDF' : ' ') + t;
+        const std::string schritte = RemoveSpaces(RemoveUnderscoreWord(RemoveSpaces(StringUpCase(ReplaceSharpS(t)))));
+        QCOMPARE(SortForm(t), schritte);
+    }
+}
 
 void TestGleicheOrdnung::wieEinzelnesEinfuegen_data()
 {
