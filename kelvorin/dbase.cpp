@@ -270,11 +270,11 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     case db_Date:
         return Kette(*F).Text(Kurztext(text)).Ergebnis();
     case db_Byte:
-        return Kette(*F).Text(ZahlInString(Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge, 0)).Ergebnis();
+        return Kette(*F).Text(GanzzahlInString(Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_Word:
-        return Kette(*F).Text(ZahlInString(Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge, 0)).Ergebnis();
+        return Kette(*F).Text(GanzzahlInString(Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_LongInt:
-        return Kette(*F).Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge, 0)).Ergebnis();
+        return Kette(*F).Text(GanzzahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_Real:
         return Kette(*F)
             .Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge, feld->Dezimalstellen))

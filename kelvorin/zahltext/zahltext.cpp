@@ -54,6 +54,16 @@ std::string ZahlInString(double Zahl, std::uint8_t width, std::uint8_t decimals)
     return Kurz(puffer);
 }
 
+std::string GanzzahlInString(long long Zahl, std::uint8_t width)
+{
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, Zahl).ptr;
+    const auto n = static_cast<std::size_t>(ende - ziffern);
+    std::string r(n < width ? width - n : 0, ' ');
+    r.append(ziffern, n);
+    return r;
+}
+
 double StringInZahl(std::string_view Text)
 {
     const std::string s = RemoveSpaces(Text);
