@@ -2,7 +2,6 @@
 // Texts of the records as they travel through a stream: a 16-bit length, then
 // the Windows-1252 characters without terminator.
 
-#include <cstddef>
 #include <string>
 
 class TInStream;
@@ -17,8 +16,3 @@ std::string AssignPChar(const char *Wert);
 // The text ends at the first NUL among its characters.
 std::string ReadPChar(TInStream &S);
 void WritePChar(TOutStream &S, const std::string &Text);
-// The bytes that WritePChar writes for Text.
-inline std::size_t PCharGroesse(const std::string &Text)
-{
-    return 2 + (Text.size() > 0xFFFF ? 0xFFFF : Text.size());
-}

@@ -66,15 +66,6 @@ bool AllesSchreiben(int fd, const std::string &Daten)
     return true;
 }
 
-// The bytes that Store writes for Sammlung.
-std::size_t StromGroesse(const TCDSammlung &Sammlung)
-{
-    std::size_t n = 6 + 1 + 14;
-    for (int i = 0; i < Sammlung.Count(); ++i)
-        n += 2 + Sammlung.At(i)->StromGroesse();
-    return n;
-}
-
 std::string Ordner(const std::string &Pfad)
 {
     const auto schraeg = Pfad.find_last_of('/');
@@ -116,7 +107,6 @@ std::unique_ptr<TCDSammlung> LeseSammlung(std::string_view Daten)
 std::string SchreibeSammlung(const TCDSammlung &Sammlung)
 {
     TOutStream s;
-    s.Reserve(StromGroesse(Sammlung));
     Sammlung.Store(s);
     return s.TakeDaten();
 }

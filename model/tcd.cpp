@@ -64,15 +64,6 @@ void TCD::Store(TOutStream &S) const
     WritePChar(S, m_bilddatei);
 }
 
-std::size_t TCD::StromGroesse() const
-{
-    std::size_t n = 2 + PCharGroesse(m_cdTitel) + PCharGroesse(m_cdInterpret) + 4 + PCharGroesse(m_quelle) + 2
-        + PCharGroesse(m_kommentar) + PCharGroesse(m_bilddatei) + 6 + 1;
-    for (int i = 0; i < m_titelliste.Count(); ++i)
-        n += 2 + m_titelliste.At(i)->StromGroesse();
-    return n;
-}
-
 std::string TCD::GetCDTitel() const
 {
     return m_cdTitel.substr(0, KurzTextLaenge);

@@ -28,8 +28,6 @@ public:
 
     std::uint16_t ObjType() const override { return TCDObjType; }
     void Store(TOutStream &S) const override;
-    // The bytes that Store writes, titles included.
-    std::size_t StromGroesse() const;
 
     std::uint8_t GetTyp() const { return m_typ; }
     std::uint8_t GetCDZahl() const { return m_cdZahl; }

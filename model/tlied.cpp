@@ -36,11 +36,6 @@ void TLied::Store(TOutStream &S) const
     WritePChar(S, m_liedKommentar);
 }
 
-std::size_t TLied::StromGroesse() const
-{
-    return PCharGroesse(m_liedTitel) + PCharGroesse(m_liedInterpret) + 4 + PCharGroesse(m_liedKommentar);
-}
-
 std::string TLied::GetLiedTitel() const
 {
     return m_liedTitel.substr(0, KurzTextLaenge);

@@ -26,8 +26,6 @@ public:
 
     std::uint16_t ObjType() const override { return TLiedObjType; }
     void Store(TOutStream &S) const override;
-    // The bytes that Store writes.
-    std::size_t StromGroesse() const;
 
     std::string GetLiedTitel() const;     // at most 255 characters
     std::string GetLiedInterpret() const; // at most 255 characters

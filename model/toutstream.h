@@ -19,8 +19,6 @@ public:
     void WriteI16(std::int16_t Wert) { WriteU16(static_cast<std::uint16_t>(Wert)); }
     void WriteBytes(const std::string &Bytes) { m_daten += Bytes; }
     void WriteBytes(const char *Bytes, std::size_t Anzahl) { m_daten.append(Bytes, Anzahl); }
-    // Room for Anzahl bytes in all, so that a large collection is not copied while it grows.
-    void Reserve(std::size_t Anzahl) { m_daten.reserve(Anzahl); }
     // Type number, then the object.
     void Put(const TStreamable &Obj)
     {
