@@ -1,6 +1,5 @@
 #include "stringvergleich.h"
 
-#include <algorithm>
 #include <array>
 
 #include "zahltext.h"
@@ -55,18 +54,7 @@ std::string_view OhneRandBlanks(std::string_view Text)
 // StringUpCase(ReplaceSharpS(Text))))) gives: a re-sort makes one per text.
 std::string SortForm(std::string_view Text)
 {
-    std::string r;
-    r.reserve(std::min<std::size_t>(Text.size() + 8, KurzTextLaenge + 1));
-    for (char c : Text) {
-        if (static_cast<unsigned char>(c) == 0xDF)
-            r += "ss";
-        else
-            r += c;
-        if (r.size() >= KurzTextLaenge)
-            break;
-    }
-    if (r.size() > KurzTextLaenge)
-        r.resize(KurzTextLaenge);
+    std::string r = ReplaceSharpS(Text);
     for (char &c : r)
         c = UpCase(c);
     std::string_view v = OhneRandBlanks(r);

@@ -8,6 +8,31 @@
 #include <cstddef>
 #include <vector>
 
+// The binary search of a sorted collection over Anzahl items; Vergleich(Rang)
+// is Compare(item at Rang, new item). An equal item ends it at once: the new
+// one goes before it, and Gefunden is set.
+template<class Vergleich>
+int EinfuegeStelle(int Anzahl, Vergleich &&V, bool &Gefunden)
+{
+    int lo = 0;
+    int hi = Anzahl - 1;
+    Gefunden = false;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const int c = V(mid);
+        if (c < 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+            if (c == 0) {
+                Gefunden = true;
+                lo = mid;
+            }
+        }
+    }
+    return lo;
+}
+
 class TEinfuegeReihe final
 {
 public:
@@ -22,28 +47,12 @@ public:
         return m_bloecke[b][static_cast<std::size_t>(Rang - vor)];
     }
 
-    // Where the collection's Search puts a new item; Vergleich(Nummer) is
+    // Where the collection's search puts a new item; Vergleich(Nummer) is
     // Compare(stored item Nummer, new item). Gefunden when an equal one is met.
     template<class Vergleich>
     int Suche(Vergleich &&V, bool &Gefunden) const
     {
-        int lo = 0;
-        int hi = m_anzahl - 1;
-        Gefunden = false;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const int c = V(At(mid));
-            if (c < 0) {
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
-                if (c == 0) {
-                    Gefunden = true;
-                    lo = mid;
-                }
-            }
-        }
-        return lo;
+        return EinfuegeStelle(m_anzahl, [&](int Rang) { return V(At(Rang)); }, Gefunden);
     }
 
     // Puts item Nummer at Rang (0 <= Rang <= Count).
