@@ -70,6 +70,9 @@ std::optional<TSortKriterien> LeseSortierung(const std::string &Text)
         unsigned long wert = 0;
         if (!LeseZahl(Text.substr(anfang, letzte ? std::string::npos : komma - anfang), 255, wert))
             return std::nullopt;
+        // Keys 1 to 7, directions 1 and 2: the sort dialog gives no others.
+        if (wert < 1 || wert > (i % 2 ? 2u : 7u))
+            return std::nullopt;
         TSortPaar &p = k.Paare[static_cast<std::size_t>(i / 2)];
         (i % 2 ? p.Richtung : p.Schluessel) = static_cast<std::uint8_t>(wert);
         anfang = komma + 1;
@@ -83,6 +86,29 @@ std::optional<int> LeseIndex(const std::string &Text)
     if (!LeseZahl(Text, 100000, wert))
         return std::nullopt;
     return static_cast<int>(wert);
+}
+
+// One text option: taken from the command line into Ziel (Windows-1252),
+// held to the field's length. False after reporting a refusal.
+bool TextOption(const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge,
+          std::string &Ziel, int &Code)
+{
+    const auto wert = Args.Wert(Option);
+    if (!wert)
+        return true;
+    std::string ansi;
+    if (!Ansi(*wert, ansi)) {
+        Code = ExitFehler;
+        return false;
+    }
+    ansi = MitCRLF(ansi);
+    if (ansi.size() > Laenge) {
+        Code = Fehler(std::string("Das Feld \"") + Feld + "\" nimmt h\xF6" "chstens "
+                      + std::to_string(Laenge) + " Zeichen auf.");
+        return false;
+    }
+    Ziel = std::move(ansi);
+    return true;
 }
 
 // A code option such as --art: a whole number Min..Max.
@@ -100,6 +126,14 @@ bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min,
     }
     Ziel = static_cast<std::uint8_t>(*zahl);
     return true;
+}
+
+TCD *CDAmIndex(const TCDSammlung &Sammlung, int Index)
+{
+    if (Index >= 0 && Index < Sammlung.Count())
+        return Sammlung.At(Index);
+    Fehler("Die Sammlung hat keine CD mit dem Index " + std::to_string(Index) + ".");
+    return nullptr;
 }
 
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei)

@@ -41,10 +41,18 @@ std::optional<TSortKriterien> LeseSortierung(const std::string &Text);
 std::optional<int> LeseIndex(const std::string &Text);
 
 class TArgumente;
+// A text option: taken from the command line into Ziel (Windows-1252, line
+// breaks CR LF), held to the field's length Laenge. False after reporting a
+// refusal (Code then holds the exit code); Ziel stays when it is not given.
+bool TextOption(const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge,
+                std::string &Ziel, int &Code);
 // A code option such as --art: a whole number Min..Max into Ziel. False after
 // reporting a refusal (Ergebnis then holds the exit code).
 bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
           std::uint8_t &Ziel, int &Ergebnis);
+
+// The medium at Index; null after reporting that there is none.
+TCD *CDAmIndex(const TCDSammlung &Sammlung, int Index);
 
 // Loads Datei; null after reporting the failure.
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei);

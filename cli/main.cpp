@@ -1,5 +1,6 @@
 // varelto-cli: the collection, its entry forms and its output without windows.
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -11,8 +12,13 @@ int BefehlListe(const std::vector<std::string> &);
 int BefehlZeige(const std::vector<std::string> &);
 int BefehlSpeichern(const std::vector<std::string> &);
 int BefehlCDHinzufuegen(const std::vector<std::string> &);
+int BefehlCDAendern(const std::vector<std::string> &);
+int BefehlCDLoeschen(const std::vector<std::string> &);
 int BefehlTitelHinzufuegen(const std::vector<std::string> &);
+int BefehlTitelAendern(const std::vector<std::string> &);
+int BefehlTitelLoeschen(const std::vector<std::string> &);
 int BefehlSuchen(const std::vector<std::string> &);
+int BefehlTitelSuchen(const std::vector<std::string> &);
 int BefehlExport(const std::vector<std::string> &);
 
 const std::vector<TCliBefehl> &CliBefehle()
@@ -26,13 +32,26 @@ const std::vector<TCliBefehl> &CliBefehle()
          "cd-hinzufuegen DATEI.CDs --titel T --interpret I [--art N] [--platten N] [--spieldauer M:S] "
          "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt] [--kommentar K] [--bild PFAD]",
          BefehlCDHinzufuegen},
+        {"cd-aendern",
+         "cd-aendern DATEI.CDs INDEX [--titel T] [--interpret I] [--art N] [--platten N] [--spieldauer M:S] "
+         "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt|--nicht-gemischt] [--kommentar K] "
+         "[--bild PFAD]",
+         BefehlCDAendern},
+        {"cd-loeschen", "cd-loeschen DATEI.CDs INDEX", BefehlCDLoeschen},
         {"titel-hinzufuegen",
          "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
          "[--kommentar K]",
          BefehlTitelHinzufuegen},
+        {"titel-aendern",
+         "titel-aendern DATEI.CDs INDEX NUMMER [--titel T] [--interpret I] [--nummer N] [--dauer M:S] "
+         "[--kommentar K]",
+         BefehlTitelAendern},
+        {"titel-loeschen", "titel-loeschen DATEI.CDs INDEX NUMMER", BefehlTitelLoeschen},
         {"suchen",
          "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
          BefehlSuchen},
+        {"titel-suchen", "titel-suchen DATEI.CDs INDEX [--titel P] [--interpret P] [--nummer N] [--dauer M:S]",
+         BefehlTitelSuchen},
         {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]",
          BefehlExport},
     };
@@ -55,6 +74,9 @@ int Aufruf(const TCliBefehl *Nur)
 
 int main(int argc, char **argv)
 {
+    // A file size limit then fails the write, which is reported, instead of
+    // killing the program with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2)
         return Aufruf(nullptr);
     RegisterTypes();

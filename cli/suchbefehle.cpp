@@ -1,9 +1,11 @@
-// suchen: the CD search without its windows.
+// suchen, titel-suchen: the searches without their windows.
 
 #include "cli.h"
 #include "targumente.h"
 #include "tcdsuche.h"
+#include "tlieddaten.h"
 #include "tzahlvalidator.h"
+#include "tzeitvalidator.h"
 
 namespace {
 // A pattern option in Windows-1252; "*" when it is not given.
@@ -45,5 +47,43 @@ int BefehlSuchen(const std::vector<std::string> &Woerter)
         args.Wert("rauschen") ? std::optional<std::uint8_t>(rauschen) : std::nullopt);
     for (const TCD *cd : SucheCDs(*sammlung, kriterien))
         Zeile(ListenZeile(cd->GetCDTitel(), cd->GetCDInterpret()));
+    return ExitOk;
+}
+
+int BefehlTitelSuchen(const std::vector<std::string> &Woerter)
+{
+    const TArgumente args(Woerter, {"titel", "interpret", "nummer", "dauer"}, {});
+    if (args.Fehler() || args.Positionen().size() != 2 || !LeseIndex(args.Positionen()[1]))
+        return ExitAufruf;
+    // The search form's first texts, its field lengths and its checks.
+    constexpr std::size_t Laenge = 100;
+    TLiedDaten muster;
+    muster.LiedTitel = "*";
+    muster.LiedInterpret = "*";
+    muster.Nummer = "0";
+    muster.Dauer = "0:00";
+    int code = ExitOk;
+    if (!TextOption(args, "titel", "Titel", Laenge, muster.LiedTitel, code)
+        || !TextOption(args, "interpret", "Interpret", Laenge, muster.LiedInterpret, code)
+        || !TextOption(args, "nummer", "Nummer", Laenge, muster.Nummer, code)
+        || !TextOption(args, "dauer", "Dauer", Laenge, muster.Dauer, code))
+        return code;
+    const TZahlValidator nummer(0, 999);
+    if (!nummer.IsValid(muster.Nummer))
+        return Fehler(nummer.FehlerText());
+    const TZeitValidator dauer("0:00", "255:59");
+    if (!dauer.IsValid(muster.Dauer))
+        return Fehler(dauer.FehlerText());
+
+    const auto sammlung = Lade(args.Positionen()[0]);
+    if (!sammlung)
+        return ExitFehler;
+    const TCD *cd = CDAmIndex(*sammlung, *LeseIndex(args.Positionen()[1]));
+    if (!cd)
+        return ExitFehler;
+    TLied *gefunden = nullptr;
+    if (!cd->FindLied(*muster.BaueLied(), gefunden))
+        return Fehler("nicht gefunden");
+    Zeile(ListenZeile(gefunden->GetLiedTitel(), gefunden->GetLiedInterpret()));
     return ExitOk;
 }

@@ -61,6 +61,31 @@ private:
     bool m_ende = false;
 };
 
+// The text of an enclosed field that starts Sicht, up to its closing Zeichen;
+// a doubled Zeichen stands for one. Weiter: the bytes taken, the closing one
+// included; a field without its closing one runs to the end of Sicht.
+std::string EingeschlossenerText(std::string_view Sicht, char Zeichen, std::size_t &Weiter)
+{
+    std::string text;
+    std::size_t ab = 0;
+    for (;;) {
+        const std::size_t k = Sicht.find(Zeichen, ab);
+        if (k == std::string_view::npos) {
+            text.append(Sicht.substr(ab));
+            Weiter = Sicht.size();
+            return text;
+        }
+        if (k + 1 < Sicht.size() && Sicht[k + 1] == Zeichen) {
+            text.append(Sicht.substr(ab, k + 1 - ab));
+            ab = k + 2;
+            continue;
+        }
+        text.append(Sicht.substr(ab, k - ab));
+        Weiter = k + 1;
+        return text;
+    }
+}
+
 } // namespace
 
 int16_t ASC_CREATEFILE(TDatei *F, const char *FileName)
@@ -85,10 +110,22 @@ int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
     const std::size_t n = Data ? strnlen(Data, ArbeitsBereich) : 0;
     std::string arbeit(n, '\0');
     AnsiInOem(Data, arbeit.data(), n);
+    // A one-character enclosing text is doubled inside the value, the rule
+    // CSV readers follow, so that the value cannot end the field early.
+    if (DatenZeichen.size() == 1 && arbeit.find(DatenZeichen[0]) != std::string::npos) {
+        std::string verdoppelt;
+        verdoppelt.reserve(2 * n);
+        for (const char c : arbeit) {
+            verdoppelt += c;
+            if (c == DatenZeichen[0])
+                verdoppelt += c;
+        }
+        arbeit = std::move(verdoppelt);
+    }
 
     Kette kette(*F);
     kette.Text(DatenZeichen);
-    for (std::size_t ab = 0; ab < n; ab += StueckLaenge)
+    for (std::size_t ab = 0; ab < arbeit.size(); ab += StueckLaenge)
         kette.Text(std::string_view(arbeit).substr(ab, StueckLaenge));
     kette.Text(DatenZeichen + Trennzeichen);
     return kette.Ergebnis();
@@ -136,7 +173,10 @@ int16_t ASC_READDATEIINHALT(TDatei *TmpF, const char *AFileName, uint16_t ACount
         }
         std::size_t k = 0;
         std::size_t weiter = 0;
-        if (!d.empty()) {
+        std::string text;
+        if (d.size() == 1) {
+            text = EingeschlossenerText(sicht, d[0], weiter);
+        } else if (!d.empty()) {
             // Without its closing text the field runs to the end of the window.
             k = sicht.find(d);
             if (k == std::string_view::npos)
@@ -149,7 +189,8 @@ int16_t ASC_READDATEIINHALT(TDatei *TmpF, const char *AFileName, uint16_t ACount
             k = std::min(k, sicht.find("\r\n"));
             k = weiter = std::min(k, sicht.size());
         }
-        ergebnis = TextEintrag(*TmpF, static_cast<std::uint8_t>(spalte), db_Char, sicht.substr(0, k));
+        ergebnis = TextEintrag(*TmpF, static_cast<std::uint8_t>(spalte), db_Char,
+                               d.size() == 1 ? std::string_view(text) : sicht.substr(0, k));
         pos += static_cast<long long>(weiter);
 
         if (!t.empty() && pos < groesse) {

@@ -136,10 +136,8 @@ namespace kelvorin {
 
 std::uint8_t JahrByte(int Jahr)
 {
-    int j = Jahr - 1900;
-    while (j > 100)
-        j -= 100;
-    return static_cast<std::uint8_t>(j);
+    // Years since 1900, as dBase III Plus readers take the byte.
+    return static_cast<std::uint8_t>(std::clamp(Jahr - 1900, 0, 255));
 }
 
 } // namespace kelvorin

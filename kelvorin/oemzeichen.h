@@ -5,7 +5,8 @@
 
 namespace kelvorin {
 
-// What a character without an OEM form becomes, so fixed widths never shift.
+// What a character without an OEM form or a near one becomes, so fixed widths
+// never shift.
 constexpr unsigned char OemErsatz = '?';
 
 unsigned char AnsiInOem(unsigned char Ch);

@@ -12,6 +12,17 @@ TLiedDaten TLiedDaten::FuerNeuenTitel(const TCD &CD)
     return d;
 }
 
+TLiedDaten TLiedDaten::AusLied(const TLied &Lied)
+{
+    TLiedDaten d;
+    d.LiedTitel = Lied.GetLiedTitel().substr(0, LaengeAenderung);
+    d.LiedInterpret = Lied.GetLiedInterpret().substr(0, LaengeAenderung);
+    d.Nummer = ZahlInString(Lied.GetPosition(), 0, 0);
+    d.Dauer = ZeitInString(Lied.GetDauer());
+    d.LiedKommentar = Lied.GetLiedKommentar().substr(0, LaengeAenderungKommentar);
+    return d;
+}
+
 std::unique_ptr<TLied> TLiedDaten::BaueLied() const
 {
     const TZeitWert dauer = StringInZeit(Dauer);

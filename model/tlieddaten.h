@@ -16,6 +16,9 @@ struct TLiedDaten
     static constexpr std::size_t LaengeNummer = 3;
     static constexpr std::size_t LaengeDauer = 6;
     static constexpr std::size_t LaengeKommentar = 5000;
+    // The change form's fields take longer texts.
+    static constexpr std::size_t LaengeAenderung = 99;
+    static constexpr std::size_t LaengeAenderungKommentar = 4999;
 
     std::string LiedTitel;
     std::string LiedInterpret;
@@ -26,6 +29,8 @@ struct TLiedDaten
     // The form's first texts for a new title of CD: its performer unless it
     // is mixed, the next number after its titles, "0:00".
     static TLiedDaten FuerNeuenTitel(const TCD &CD);
+    // The change form showing a stored title (texts cut to its fields).
+    static TLiedDaten AusLied(const TLied &Lied);
 
     std::unique_ptr<TLied> BaueLied() const;
 };

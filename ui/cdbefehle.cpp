@@ -1,6 +1,7 @@
 #include "cdbefehle.h"
 
 #include "ansitext.h"
+#include "cdaenderung.h"
 #include "befehle.h"
 #include "meldung.h"
 #include "tbildfenster.h"
@@ -36,9 +37,8 @@ std::optional<QString> Annahme(const TCDSammlung &Sammlung, const TCD &Neu, cons
 {
     if (!Ausser && Sammlung.Count() >= MaxCollectionSize)
         return AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Voll));
-    for (int i = 0; i < Sammlung.Count(); ++i)
-        if (Sammlung.At(i) != Ausser && Sammlung.Compare(*Sammlung.At(i), Neu) == 0)
-            return AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Vorhanden));
+    if (GleichtAndererCD(Sammlung, Neu, Ausser))
+        return AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Vorhanden));
     return std::nullopt;
 }
 
@@ -126,19 +126,13 @@ void Aendern(THauptfenster &F)
         return;
     std::unique_ptr<TCD> neu = dialog.Daten().BaueCD();
     TCD *cd = neu.get();
-    neu->UebernimmTitel(*alt);
-    // The old record leaves the collection only once the new one has a place.
-    std::unique_ptr<TCD> altBesitz = F.Sammlung().Remove(alt);
-    const TEinfuegen e = F.Sammlung().Insert(neu);
+    const TEinfuegen e = AendereCD(F.Sammlung(), alt, neu);
     if (e != TEinfuegen::Eingefuegt) {
-        alt->UebernimmTitel(*neu);
-        F.Sammlung().Insert(altBesitz);
         MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), dialog.windowTitle(), MB_OK | MB_ICONEXCLAMATION);
         F.Anzeigen();
         return;
     }
     F.SetzeGeaendert(true);
-    altBesitz.reset();
     F.SetzeAktuelleCD(cd);
     F.Anzeigen();
 }

@@ -3,10 +3,15 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 #include "thauptfenster.h"
 
 int main(int argc, char *argv[])
 {
+    // A file size limit then fails the write, which is reported, instead of
+    // killing the program with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varelto"));
     QApplication::setDesktopFileName(QStringLiteral("varelto"));

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "cdaenderung.h"
 #include "meldung.h"
 #include "tfeldpruefung.h"
 #include "titeltexte.h"
@@ -12,17 +13,9 @@
 #include "zeit.h"
 
 namespace {
-constexpr int LaengeFeld = 99;
-constexpr std::size_t LaengeKommentar = 4999;
+constexpr int LaengeFeld = TLiedDaten::LaengeAenderung;
+constexpr std::size_t LaengeKommentar = TLiedDaten::LaengeAenderungKommentar;
 } // namespace
-
-bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser)
-{
-    for (int i = 0; i < Sammlung.Count(); ++i)
-        if (Sammlung.At(i) != Ausser && Sammlung.Compare(*Sammlung.At(i), CD) == 0)
-            return true;
-    return false;
-}
 
 TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung)
     : TDialog(Eltern)

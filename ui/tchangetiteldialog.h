@@ -45,7 +45,3 @@ private:
     TLied *m_unterEdit = nullptr;
     Ui::CHANGE_TITEL *m_ui;
 };
-
-// True when a medium of Sammlung other than Ausser equals CD by the
-// collection's equality test.
-bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser);

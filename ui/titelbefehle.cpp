@@ -1,5 +1,6 @@
 // The commands of the menu "&Titel" on the titles of the current medium.
 #include "befehle.h"
+#include "cdaenderung.h"
 #include "meldung.h"
 #include "taddtiteldialog.h"
 #include "tchangetiteldialog.h"
@@ -70,11 +71,8 @@ void Aendern(THauptfenster &F)
     // sorted place; the old medium goes with its titles.
     std::unique_ptr<TCD> neu = dialog.NimmKopie();
     TCD *kopie = neu.get();
-    std::unique_ptr<TCD> original = F.Sammlung().Remove(alt);
-    const TEinfuegen e = F.Sammlung().Insert(neu);
+    const TEinfuegen e = ErsetzeCD(F.Sammlung(), alt, neu);
     if (e != TEinfuegen::Eingefuegt) {
-        if (original && F.Sammlung().Insert(original) != TEinfuegen::Eingefuegt)
-            F.SetzeAktuelleCD(nullptr);
         MessageBox(&F, AnsiInQString(CDEinfuegenFehlerText(e)), Utf8Text("Titel ändern"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -145,6 +145,11 @@ void TestCli::aufrufFehler_data()
     QTest::newRow("unknown option") << QStringList{"liste", "DATEI", "--farbe", "rot"};
     QTest::newRow("short criteria") << QStringList{"liste", "DATEI", "--sortierung", "1,1,2,1"};
     QTest::newRow("criteria over 255") << QStringList{"liste", "DATEI", "--sortierung", "1,1,2,1,4,2,5,2,7,1,3,2,6,256"};
+    // Keys 1 to 7 and directions 1 and 2 only, as the sort dialog gives them.
+    QTest::newRow("keys 9 and 0") << QStringList{"speichern", "DATEI", "DATEI", "--sortierung", "9,9,0,0,200,1,1,1,1,1,1,1,1,1"};
+    QTest::newRow("key 8") << QStringList{"liste", "DATEI", "--sortierung", "8,1,2,1,4,2,5,2,7,1,3,2,6,2"};
+    QTest::newRow("direction 3") << QStringList{"liste", "DATEI", "--sortierung", "1,3,2,1,4,2,5,2,7,1,3,2,6,2"};
+    QTest::newRow("direction 0") << QStringList{"liste", "DATEI", "--sortierung", "1,1,2,1,4,2,5,2,7,1,3,2,6,0"};
     QTest::newRow("index not a number") << QStringList{"zeige", "DATEI", "eins"};
     QTest::newRow("missing title") << QStringList{"cd-hinzufuegen", "DATEI", "--interpret", "I"};
 }
@@ -153,9 +158,11 @@ void TestCli::aufrufFehler()
 {
     QFETCH(QStringList, args);
     args.replaceInStrings("DATEI", Datei());
+    const QByteArray vorher = Inhalt(Datei());
     const TLauf lauf = Starte(args);
     QCOMPARE(lauf.Code, 2);
     QVERIFY(lauf.Fehler.startsWith("Aufruf:"));
+    QCOMPARE(Inhalt(Datei()), vorher);
 }
 
 void TestCli::dateiFehler()

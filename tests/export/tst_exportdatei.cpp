@@ -1,6 +1,10 @@
 // The files the export writes, read back byte by byte and through shapelib.
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <shapefil.h>
@@ -48,6 +52,22 @@ struct TDbf
 
 const QByteArray Kommentar = QByteArray::fromStdString(beispiel::LangerKommentar());
 
+// Texts that break a record when the enclosing text is not escaped.
+const QByteArray ZitatTitel = "\"Zitat\", mit Komma";
+const QByteArray SemikolonInterpret = "Band; \"live\"";
+const QByteArray ZitatLied = "\"";
+
+std::unique_ptr<TCDSammlung> ZitatSammlung()
+{
+    auto sammlung = std::make_unique<TCDSammlung>(1, 1);
+    auto cd = std::make_unique<TCD>(3, 1, ZitatTitel.toStdString(), SemikolonInterpret.toStdString(), 0, 0, 40, 0,
+                                    "a,b", 0, false, "");
+    auto lied = std::make_unique<TLied>(ZitatLied.toStdString(), "x\"\"y", 2, 0, 1, "");
+    cd->AddLied(lied);
+    sammlung->Insert(cd);
+    return sammlung;
+}
+
 } // namespace
 
 class TstExportDatei : public QObject
@@ -64,6 +84,7 @@ private slots:
     void ueberschreibt();
     void schreibfehler_data();
     void schreibfehler();
+    void sonderzeichenFremdGelesen();
 
 private:
     QTemporaryDir m_ordner;
@@ -252,6 +273,48 @@ void TstExportDatei::schreibfehler()
     QVERIFY(Exportiere(*sammlung, a, m_ordner.filePath(pfad).toStdString()) != 0);
     // The failed export left the library free for the next one.
     QCOMPARE(Exportiere(*sammlung, a, m_ordner.filePath("danach").toStdString()), 0);
+}
+
+
+
+void TstExportDatei::sonderzeichenFremdGelesen()
+{
+    // Titles holding the enclosing text, the separator and a semicolon come
+    // back whole through readers that are not ours.
+    const auto sammlung = ZitatSammlung();
+    const QList<QByteArray> cd = {ZitatTitel, SemikolonInterpret, "a,b"};
+    const QList<QByteArray> lied = {ZitatLied, "x\"\"y"};
+
+    const QString dbf = m_ordner.filePath("zitat.DBF");
+    QCOMPARE(Exportiere(*sammlung, TExportAuswahl::Alle(TExportFormat::DBase), dbf.toStdString()), 0);
+    TDbf d(dbf);
+    QVERIFY(d.H);
+    QCOMPARE(DBFGetRecordCount(d.H), 2);
+    QCOMPARE(QList<QByteArray>({DBFReadStringAttribute(d.H, 0, 2), DBFReadStringAttribute(d.H, 0, 3),
+                                DBFReadStringAttribute(d.H, 0, 6)}),
+             cd);
+    QCOMPARE(QList<QByteArray>({DBFReadStringAttribute(d.H, 1, 10), DBFReadStringAttribute(d.H, 1, 11)}), lied);
+
+    const QString python = QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    const QString asc = m_ordner.filePath("zitat.ASC");
+    QCOMPARE(Exportiere(*sammlung, Auswahl(TExportFormat::Ascii, AlleFelder()), asc.toStdString()), 0);
+    QProcess p;
+    p.start(python, {"-c",
+                     "import csv, json, sys\n"
+                     "with open(sys.argv[1], newline='', encoding='latin-1') as f:\n"
+                     "    print(json.dumps(list(csv.reader(f))))\n",
+                     asc});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonArray zeilen = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    QCOMPARE(zeilen.size(), 2);
+    const auto feld = [&](int z, int f) { return zeilen[z].toArray()[f].toString().toLatin1(); };
+    // Every field is followed by the separator: the reader sees one empty field more.
+    QCOMPARE(zeilen[0].toArray().size(), DBFGetFieldCount(d.H) + 1);
+    QCOMPARE(QList<QByteArray>({feld(0, 2), feld(0, 3), feld(0, 6)}), cd);
+    QCOMPARE(QList<QByteArray>({feld(1, 10), feld(1, 11)}), lied);
 }
 
 QTEST_GUILESS_MAIN(TstExportDatei)

@@ -306,6 +306,43 @@ private slots:
         QCOMPARE(f.AktuelleCD()->GetTitelliste().Count(), 2);
     }
 
+    void aendernOhneTitelBehaeltZeiten_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("bandMin");
+        QTest::addColumn<int>("spielMin");
+        QTest::addColumn<int>("spielSek");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("spiel");
+        QTest::newRow("Maxi CD 19:30") << 2 << 0 << 19 << 30 << "19:30" << "19:30";
+        QTest::newRow("Kassette 90:00/61:05") << 4 << 90 << 61 << 5 << "90:00" << "61:05";
+    }
+
+    void aendernOhneTitelBehaeltZeiten()
+    {
+        // OK without an edit: the medium equals itself, which is no clash, and
+        // the collection stays byte for byte as it was.
+        QFETCH(int, typ);
+        QFETCH(int, bandMin);
+        QFETCH(int, spielMin);
+        QFETCH(int, spielSek);
+        QFETCH(QString, band);
+        QFETCH(QString, spiel);
+        THauptfenster f;
+        Fuege(f, CD("A", "A"));
+        TCD *cd = Fuege(f, std::make_unique<TCD>(std::uint8_t(typ), 1, "Maxi", "Band", std::uint8_t(bandMin), 0,
+                                                 std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, ""));
+        Fuege(f, CD("Z", "Z"));
+        const std::string vorher = SchreibeSammlung(f.Sammlung());
+        f.SetzeAktuelleCD(cd);
+        MitDialog<TCDDialog>(f, 208, [&](TCDDialog &d) { d.Control<QPushButton>(1)->click(); });
+        QVERIFY(m_meldungen.Aufrufe.empty());
+        QVERIFY(f.AktuelleCD() && f.AktuelleCD() != cd);
+        QCOMPARE(SchreibeSammlung(f.Sammlung()), vorher);
+        QCOMPARE(Anzeige(f, 108), band);
+        QCOMPARE(Anzeige(f, 109), spiel);
+    }
+
     void abbruchAendertNichts_data()
     {
         QTest::addColumn<int>("befehl");

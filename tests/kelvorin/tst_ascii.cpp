@@ -56,10 +56,15 @@ void TestAscii::schreiben_data()
                                           << "\"" + lang + "\", \r\n";
     QTest::newRow("semicolon, no enclosing") << QByteArray("") << QByteArray(";") << Felder{"a", "b", ""}
                                              << QByteArray("a;b;;\r\n");
-    QTest::newRow("enclosing inside a field") << QByteArray("\"") << QByteArray(",") << Felder{"sagt \"ja\""}
-                                              << QByteArray("\"sagt \"ja\"\",\r\n");
-    QTest::newRow("OEM, one byte each") << QByteArray("'") << QByteArray("\t") << Felder{"\xE4\x80\xDF"}
-                                        << QByteArray("'\x84?\xE1'\t\r\n");
+    QTest::newRow("enclosing inside a field is doubled")
+        << QByteArray("\"") << QByteArray(",") << Felder{"sagt \"ja\"", "\""}
+        << QByteArray("\"sagt \"\"ja\"\"\",\"\"\"\",\r\n");
+    QTest::newRow("low quote becomes a doubled quote")
+        << QByteArray("\"") << QByteArray(",") << Felder{"\x84" "ja\x93"} << QByteArray("\"\"\"ja\"\"\",\r\n");
+    QTest::newRow("longer enclosing is not doubled")
+        << QByteArray("##") << QByteArray(",") << Felder{"a#b##c"} << QByteArray("##a#b##c##,\r\n");
+    QTest::newRow("OEM, one byte each") << QByteArray("'") << QByteArray("\t") << Felder{"\xE4\x80\x99\xDF"}
+                                        << QByteArray("'\x84" "E?\xE1'\t\r\n");
     QTest::newRow("long settings") << QByteArray(255, 'q') << QByteArray(255, 't') << Felder{QByteArray()}
                                    << QByteArray(510, 'q') + QByteArray(255, 't') + "\r\n";
 }
@@ -130,12 +135,16 @@ void TestAscii::lesen_data()
         << QVector<Wert>{TextWert(0, "a"), TextWert(1, "b"), TextWert(0, "c"), TextWert(1, "d")};
     QTest::newRow("cut to 254") << q << k << 1 << "\"" + QByteArray(300, 'x') + "\", \r\n"
                                 << QVector<Wert>{TextWert(0, QByteArray(254, 'x'))};
-    QTest::newRow("inner enclosing ends the field") << q << k << 1 << QByteArray("\"sagt \"ja\"\", \r\n")
-                                                    << QVector<Wert>{TextWert(0, "sagt ")};
+    QTest::newRow("doubled enclosing is one character")
+        << q << k << 2 << QByteArray("\"sagt \"\"ja\"\"\", \"\"\"\", \r\n")
+        << QVector<Wert>{TextWert(0, "sagt \"ja\""), TextWert(1, "\"")};
+    QTest::newRow("doubled enclosing at the window end")
+        << q << k << 1 << "\"" + QByteArray(9999, 'x') + "\"\"y\", "
+        << QVector<Wert>{TextWert(0, QByteArray(254, 'x'))};
     QTest::newRow("no closing text") << q << k << 1 << QByteArray("\"a\", \"abc")
                                      << QVector<Wert>{TextWert(0, "a"), TextWert(0, "abc")};
-    QTest::newRow("no separator") << q << k << 2 << QByteArray("\"a\"\"b\"")
-                                  << QVector<Wert>{TextWert(0, "a"), TextWert(1, "b")};
+    QTest::newRow("no separator") << q << k << 2 << QByteArray("\"a\"x\"b\"")
+                                  << QVector<Wert>{TextWert(0, "a"), TextWert(1, ""), TextWert(0, "")};
     QTest::newRow("closing text beyond the window")
         << q << k << 1 << "\"" + QByteArray(12000, 'x') + "\", \"y\", "
         << QVector<Wert>{TextWert(0, QByteArray(254, 'x')), TextWert(0, "y")};

@@ -56,9 +56,7 @@ struct Liste
 QByteArray Heute()
 {
     const QDate d = QDate::currentDate();
-    int jahr = d.year() - 1900;
-    while (jahr > 100)
-        jahr -= 100;
+    const int jahr = d.year() - 1900; // 126 for 2026, as dBase III Plus readers take it
     return QByteArray(1, static_cast<char>(jahr)) + static_cast<char>(d.month()) + static_cast<char>(d.day());
 }
 
@@ -152,7 +150,7 @@ void TestDbase::feldWerte_data()
     QTest::newRow("no text") << int(db_Char) << 4 << 0 << keiner << 'C' << 4 << 0 << QByteArray("    ");
     QTest::newRow("a-umlaut to OEM") << int(db_Char) << 3 << 0 << text("\xE4") << 'C' << 3 << 0 << QByteArray("\x84  ");
     QTest::newRow("sharp s, e-acute") << int(db_Char) << 2 << 0 << text("\xDF\xE9") << 'C' << 2 << 0 << QByteArray("\xE1\x82");
-    QTest::newRow("euro keeps the width") << int(db_Char) << 3 << 0 << text("\x80x") << 'C' << 3 << 0 << QByteArray("?x ");
+    QTest::newRow("euro keeps the width") << int(db_Char) << 3 << 0 << text("\x80x") << 'C' << 3 << 0 << QByteArray("Ex ");
     QTest::newRow("text has no decimals") << int(db_Char) << 2 << 3 << text("ab") << 'C' << 2 << 0 << QByteArray("ab");
     QTest::newRow("date always 8") << int(db_Date) << 3 << 0 << text("20240131") << 'D' << 8 << 0 << QByteArray("20240131");
     QTest::newRow("byte") << int(db_Byte) << 3 << 0 << Le(200, 1) << 'N' << 3 << 0 << QByteArray("200");
@@ -423,6 +421,11 @@ void TestDbase::shapelibLiest()
     DBFHandle dbf = DBFOpen(pfad.constData(), "rb");
     QVERIFY(dbf);
     auto schliessen = qScopeGuard([dbf] { DBFClose(dbf); });
+    // The last update as another reader takes it: years since 1900.
+    const QDate heute = QDate::currentDate();
+    QCOMPARE(dbf->nUpdateYearSince1900 + 1900, heute.year());
+    QCOMPARE(dbf->nUpdateMonth, heute.month());
+    QCOMPARE(dbf->nUpdateDay, heute.day());
     QCOMPARE(DBFGetFieldCount(dbf), 6);
     QCOMPARE(DBFGetRecordCount(dbf), 3);
     struct Feld { const char *name; char typ; int breite; int dezimalen; DBFFieldType art; };

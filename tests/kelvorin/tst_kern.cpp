@@ -19,9 +19,12 @@ void TestKern::jahrByte_data()
     QTest::addColumn<int>("byte");
     QTest::newRow("1999") << 1999 << 99;
     QTest::newRow("2000") << 2000 << 100;
-    QTest::newRow("2001") << 2001 << 1;
-    QTest::newRow("2024") << 2024 << 24;
-    QTest::newRow("2100") << 2100 << 100;
+    QTest::newRow("2001") << 2001 << 101;
+    QTest::newRow("2024") << 2024 << 124;
+    QTest::newRow("2026") << 2026 << 126;
+    QTest::newRow("2100") << 2100 << 200;
+    QTest::newRow("2155") << 2155 << 255;
+    QTest::newRow("1980") << 1980 << 80;
 }
 
 void TestKern::jahrByte()
@@ -42,9 +45,19 @@ void TestKern::oemZeichen_data()
     QTest::newRow("sharp s") << 0xDF << 0xE1;
     QTest::newRow("e acute") << 0xE9 << 0x82;
     QTest::newRow("florin") << 0x83 << 0x9F;
-    QTest::newRow("euro has no OEM form") << 0x80 << int('?');
     QTest::newRow("undefined in 1252") << 0x81 << int('?');
-    QTest::newRow("low quote") << 0x84 << int('?');
+    QTest::newRow("trade mark has no near form") << 0x99 << int('?');
+    // The characters CP850 lacks become their nearest one.
+    const struct
+    {
+        int ansi;
+        char oem;
+    } naeher[] = {{0x80, 'E'}, {0x82, '\''}, {0x84, '"'}, {0x85, '.'}, {0x86, '+'}, {0x87, '+'}, {0x88, '^'},
+                  {0x89, '%'}, {0x8A, 'S'},  {0x8B, '<'}, {0x8C, 'O'}, {0x8E, 'Z'}, {0x91, '\''}, {0x92, '\''},
+                  {0x93, '"'}, {0x94, '"'},  {0x95, 'o'}, {0x96, '-'}, {0x97, '-'}, {0x98, '~'}, {0x9A, 's'},
+                  {0x9B, '>'}, {0x9C, 'o'},  {0x9E, 'z'}, {0x9F, 'Y'}};
+    for (const auto &n : naeher)
+        QTest::addRow("0x%X", n.ansi) << n.ansi << int(n.oem);
 }
 
 void TestKern::oemZeichen()

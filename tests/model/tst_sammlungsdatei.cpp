@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "dateiinhalt.h"
 #include "sammlungsdatei.h"
 
 namespace {
@@ -70,12 +71,6 @@ int AlsNutzer(F Aufgabe)
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
-}
-
-QByteArray Inhalt(const QString &Pfad)
-{
-    QFile f(Pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "cdaenderung.h"
+
+bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser)
+{
+    for (int i = 0; i < Sammlung.Count(); ++i)
+        if (Sammlung.At(i) != Ausser && Sammlung.Compare(*Sammlung.At(i), CD) == 0)
+            return true;
+    return false;
+}
+
+TEinfuegen ErsetzeCD(TCDSammlung &Sammlung, TCD *Alt, std::unique_ptr<TCD> &Neu)
+{
+    // Checked before anything moves, so that a refusal leaves the order as it was.
+    if (!Neu || Sammlung.IndexOf(Alt) < 0 || GleichtAndererCD(Sammlung, *Neu, Alt))
+        return TEinfuegen::Vorhanden;
+    std::unique_ptr<TCD> alt = Sammlung.Remove(Alt);
+    const TEinfuegen e = Sammlung.Insert(Neu);
+    if (e != TEinfuegen::Eingefuegt)
+        Sammlung.Insert(alt);
+    return e;
+}
+
+TEinfuegen AendereCD(TCDSammlung &Sammlung, TCD *Alt, std::unique_ptr<TCD> &Neu)
+{
+    if (!Neu || !Alt)
+        return TEinfuegen::Vorhanden;
+    Neu->UebernimmTitel(*Alt);
+    const TEinfuegen e = ErsetzeCD(Sammlung, Alt, Neu);
+    if (e != TEinfuegen::Eingefuegt)
+        Alt->UebernimmTitel(*Neu);
+    return e;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Putting an edited medium in the place of the stored one, as the change
+// commands of the window and of varelto-cli do.
+
+#include <memory>
+
+#include "tcdsammlung.h"
+
+// True when a medium of Sammlung other than Ausser equals CD by the
+// collection's equality test.
+bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser);
+
+// Neu takes the place of Alt (found by identity): Alt leaves the collection
+// and is destroyed, Neu enters by sorted insertion. A Neu equal to Alt
+// itself is no clash. Refused (Vorhanden) when another medium equals Neu or
+// Alt is not in the collection: then nothing changes and Neu stays the caller's.
+TEinfuegen ErsetzeCD(TCDSammlung &Sammlung, TCD *Alt, std::unique_ptr<TCD> &Neu);
+
+// The change of a medium: as ErsetzeCD, with the titles of Alt moving to
+// Neu first; on refusal they go back to Alt.
+TEinfuegen AendereCD(TCDSammlung &Sammlung, TCD *Alt, std::unique_ptr<TCD> &Neu);
