@@ -88,21 +88,21 @@ void TCD::MerkeSortForm(std::string &Form, std::uint8_t Bit, std::string_view Te
 const std::string &TCD::SortInterpret() const
 {
     if (!(m_sortFormen & 1))
-        MerkeSortForm(m_sortInterpret, 1, GetCDInterpret());
+        MerkeSortForm(m_sortInterpret, 1, std::string_view(m_cdInterpret).substr(0, KurzTextLaenge));
     return m_sortInterpret;
 }
 
 const std::string &TCD::SortTitel() const
 {
     if (!(m_sortFormen & 2))
-        MerkeSortForm(m_sortTitel, 2, GetCDTitel());
+        MerkeSortForm(m_sortTitel, 2, std::string_view(m_cdTitel).substr(0, KurzTextLaenge));
     return m_sortTitel;
 }
 
 const std::string &TCD::SortQuelle() const
 {
     if (!(m_sortFormen & 4))
-        MerkeSortForm(m_sortQuelle, 4, GetQuelle());
+        MerkeSortForm(m_sortQuelle, 4, std::string_view(m_quelle).substr(0, KurzTextLaenge));
     return m_sortQuelle;
 }
 

@@ -1,5 +1,6 @@
 #include "zahltext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -151,7 +152,8 @@ std::string PrependSpaces(std::string_view Text, std::uint8_t length)
 std::string ReplaceSharpS(std::string_view Text)
 {
     std::string r;
-    r.reserve(Text.size() + 8);
+    // Room for the text as it is; only an "ß" makes it grow.
+    r.reserve(std::min<std::size_t>(Text.size(), KurzTextLaenge));
     for (char c : Text) {
         if (static_cast<unsigned char>(c) == 0xDF)
             r += "ss";
