@@ -36,7 +36,10 @@ const char *const RauschTexte[] = {"Noise Reduction: Aus", "Noise Reduction: DOL
 
 QString ListenEintrag(const std::string &Titel, const std::string &Interpret, std::size_t Laenge)
 {
-    return AnsiInQString(ListenZeile(Titel, Interpret).substr(0, Laenge));
+    std::string zeile = ListenZeile(Titel, Interpret);
+    if (zeile.size() > Laenge)
+        zeile.resize(Laenge);
+    return AnsiInQString(zeile);
 }
 
 // The line that takes the most room. Shaping every line of a large collection
