@@ -3,35 +3,7 @@
 // the hundred thousand: blocks cut from large pieces and kept on a free list
 // for reuse, without a heap call or heap header each.
 
-#include <atomic>
 #include <cstddef>
-#include <memory>
-#include <vector>
-
-class TBlockVorrat final
-{
-public:
-    explicit TBlockVorrat(std::size_t Groesse);
-    TBlockVorrat(const TBlockVorrat &) = delete;
-    TBlockVorrat &operator=(const TBlockVorrat &) = delete;
-
-    void *Hole();
-    void Gib(void *Block) noexcept;
-
-private:
-    struct TFrei
-    {
-        TFrei *Naechster;
-    };
-    class TSperre;
-
-    std::size_t m_groesse;
-    TFrei *m_frei = nullptr;
-    char *m_rest = nullptr; // the uncut part of the newest piece
-    std::size_t m_restBloecke = 0;
-    std::vector<std::unique_ptr<char[]>> m_stuecke;
-    std::atomic_flag m_belegt = ATOMIC_FLAG_INIT;
-};
 
 // Under the address checker every record has a heap block of its own, so
 // that a use after free is still found.
@@ -46,13 +18,58 @@ private:
 #define VARELTO_BLOCKVORRAT 1
 #endif
 
-// The store for objects of class T; it lives until the process ends, so that
-// records in static objects can still be freed at exit.
+// The blocks of one size on one thread. A block freed on another thread joins
+// that thread's list; the pieces are never returned, so every block stays valid.
+class TBlockVorrat final
+{
+public:
+    void *Hole(std::size_t Groesse)
+    {
+        if (m_frei) {
+            TFrei *block = m_frei;
+            m_frei = block->Naechster;
+            return block;
+        }
+        if (m_restBloecke == 0)
+            NeuesStueck(Groesse);
+        void *block = m_rest;
+        m_rest += Groesse;
+        --m_restBloecke;
+        return block;
+    }
+    void Gib(void *Block) noexcept
+    {
+        auto *frei = static_cast<TFrei *>(Block);
+        frei->Naechster = m_frei;
+        m_frei = frei;
+    }
+
+private:
+    struct TFrei
+    {
+        TFrei *Naechster;
+    };
+    void NeuesStueck(std::size_t Groesse);
+
+    TFrei *m_frei = nullptr;
+    char *m_rest = nullptr; // the uncut part of the newest piece
+    std::size_t m_restBloecke = 0;
+};
+
+// The block size for T: room for the free list's link, aligned for any object.
+template<class T>
+constexpr std::size_t BlockGroesse()
+{
+    constexpr std::size_t a = alignof(std::max_align_t);
+    constexpr std::size_t g = sizeof(T) < sizeof(void *) ? sizeof(void *) : sizeof(T);
+    return (g + a - 1) / a * a;
+}
+
 template<class T>
 TBlockVorrat &VorratFuer()
 {
-    static TBlockVorrat *vorrat = new TBlockVorrat(sizeof(T));
-    return *vorrat;
+    thread_local TBlockVorrat vorrat; // trivially destructible: the pieces outlive the thread
+    return vorrat;
 }
 
 // Class T's operator new and delete, through its store.
@@ -61,12 +78,14 @@ void *HoleBlock(std::size_t Groesse)
 {
     if (!VARELTO_BLOCKVORRAT || Groesse != sizeof(T))
         return ::operator new(Groesse);
-    return VorratFuer<T>().Hole();
+    return VorratFuer<T>().Hole(BlockGroesse<T>());
 }
 
 template<class T>
 void GibBlock(void *Block, std::size_t Groesse) noexcept
 {
+    if (!Block)
+        return;
     if (!VARELTO_BLOCKVORRAT || Groesse != sizeof(T))
         ::operator delete(Block);
     else

@@ -1,6 +1,7 @@
 #include "tinstream.h"
 
 #include <bitset>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -15,6 +16,24 @@ std::bitset<65536> &Bekannt()
 {
     static std::bitset<65536> bekannt;
     return bekannt;
+}
+
+// The length up to the first NUL. Texts are short and hardly ever hold a NUL:
+// eight bytes are tested at a time, and only a word with a NUL is searched.
+std::size_t OhneNul(const char *Text, std::size_t Anzahl)
+{
+    constexpr std::uint64_t Einsen = 0x0101010101010101u;
+    constexpr std::uint64_t Hoch = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= Anzahl; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, Text + i, 8);
+        if ((w - Einsen) & ~w & Hoch)
+            break;
+    }
+    while (i < Anzahl && Text[i] != '\0')
+        ++i;
+    return i;
 }
 } // namespace
 
@@ -43,9 +62,5 @@ std::string TInStream::ReadText(std::size_t Anzahl)
     }
     const char *anfang = m_data + m_pos;
     m_pos += Anzahl;
-    // Texts are short: a plain loop beats a library call per text.
-    std::size_t n = 0;
-    while (n < Anzahl && anfang[n] != '\0')
-        ++n;
-    return std::string(anfang, n);
+    return std::string(anfang, OhneNul(anfang, Anzahl));
 }
