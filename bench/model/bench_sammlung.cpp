@@ -106,6 +106,44 @@ void BM_NurSchreiben(benchmark::State &State)
     Fertig(State);
 }
 
+// What a batch command that changes the file does: load, then save.
+void BM_LadenSpeichern(benchmark::State &State)
+{
+    const std::string ziel = Daten().Ordner + "/laden-speichern.CDs";
+    for (auto _ : State) {
+        std::unique_ptr<TCDSammlung> s;
+        if (LadeSammlung(Daten().Datei, s) != TLadeErgebnis::Ok || SpeichereSammlung(ziel, *s) != TSpeicherErgebnis::Ok)
+            State.SkipWithError("load or save failed");
+    }
+    Fertig(State);
+}
+
+// Its baseline: read the bytes, write them to a temporary file, sync, rename.
+void BM_NurLesenSchreiben(benchmark::State &State)
+{
+    const std::string ziel = Daten().Ordner + "/lesen-schreiben.CDs";
+    const std::string temp = ziel + ".tmp";
+    for (auto _ : State) {
+        const int ein = ::open(Daten().Datei.c_str(), O_RDONLY);
+        std::string bytes(Daten().Bytes.size(), '\0');
+        std::size_t gelesen = 0;
+        while (gelesen < bytes.size()) {
+            const ssize_t n = ::read(ein, bytes.data() + gelesen, bytes.size() - gelesen);
+            if (n <= 0)
+                break;
+            gelesen += static_cast<std::size_t>(n);
+        }
+        ::close(ein);
+        const int aus = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const ssize_t n = ::write(aus, bytes.data(), gelesen);
+        benchmark::DoNotOptimize(n);
+        ::fsync(aus);
+        ::close(aus);
+        ::rename(temp.c_str(), ziel.c_str());
+    }
+    Fertig(State);
+}
+
 // Media of random texts (as a real collection has them, unlike the numbered
 // ones above), in the file's order of the default criteria.
 std::string ZufallsDatei(int Anzahl)
@@ -162,6 +200,8 @@ BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NurLesen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NurSchreiben)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LadenSpeichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NurLesenSchreiben)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
