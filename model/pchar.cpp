@@ -10,6 +10,11 @@ std::string AssignPChar(const char *Wert)
 
 std::string ReadPChar(TInStream &S)
 {
+    return std::string(ReadPCharView(S));
+}
+
+std::string_view ReadPCharView(TInStream &S)
+{
     const std::uint16_t n = S.ReadU16();
     if (n == 0)
         return {};
@@ -20,7 +25,7 @@ std::string ReadPChar(TInStream &S)
     return S.ReadText(n);
 }
 
-void WritePChar(TOutStream &S, const std::string &Text)
+void WritePChar(TOutStream &S, std::string_view Text)
 {
     // Longer texts cannot come from the program; the length field caps them.
     const std::size_t n = Text.size() > 0xFFFF ? 0xFFFF : Text.size();

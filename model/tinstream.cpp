@@ -54,7 +54,7 @@ const TStreamLoader *TStreamRegistry::Find(std::uint16_t ObjType)
     return it == Tabelle().end() ? nullptr : &it->second;
 }
 
-std::string TInStream::ReadText(std::size_t Anzahl)
+std::string_view TInStream::ReadText(std::size_t Anzahl)
 {
     if (m_fehler || Anzahl > m_size - m_pos) {
         m_fehler = true;
@@ -62,5 +62,5 @@ std::string TInStream::ReadText(std::size_t Anzahl)
     }
     const char *anfang = m_data + m_pos;
     m_pos += Anzahl;
-    return std::string(anfang, OhneNul(anfang, Anzahl));
+    return std::string_view(anfang, OhneNul(anfang, Anzahl));
 }

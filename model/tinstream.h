@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "tstreamable.h"
 
@@ -52,8 +53,8 @@ public:
         return obj;
     }
     // The text of Anzahl bytes at the read position, cut at its first NUL;
-    // an error if fewer remain.
-    std::string ReadText(std::size_t Anzahl);
+    // an error if fewer remain. The view is into the stream's bytes.
+    std::string_view ReadText(std::size_t Anzahl);
 
 private:
     std::uint8_t Fehlt()

@@ -8,6 +8,7 @@
 #include "tblockvorrat.h"
 #include "tminsek.h"
 #include "tstreamable.h"
+#include "ttext.h"
 
 constexpr std::uint16_t TLiedObjType = 1005;
 
@@ -31,7 +32,7 @@ public:
     std::string GetLiedInterpret() const; // at most 255 characters
     TMinSek GetDauer() const { return TMinSek::AusSekunden(m_dauer); }
     std::uint16_t GetPosition() const { return m_position; }
-    const std::string &GetLiedKommentar() const { return m_liedKommentar; }
+    std::string GetLiedKommentar() const { return m_liedKommentar.Str(); }
 
     // Pattern match: "*" in a text and 0 in a number mean any; the all-any
     // pattern matches only titles of duration 0.
@@ -40,9 +41,9 @@ public:
     std::unique_ptr<TLied> Kopie(std::size_t KommentarLaenge) const;
 
 private:
-    std::string m_liedTitel;
-    std::string m_liedInterpret;
+    TText m_liedTitel;
+    TText m_liedInterpret;
     std::uint16_t m_dauer = 0;
     std::uint16_t m_position = 0;
-    std::string m_liedKommentar;
+    TText m_liedKommentar;
 };
