@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,42 +11,6 @@
 #include "toutstream.h"
 
 namespace {
-
-// A read buffer that is not zero-filled before the file is read into it.
-struct TLesepuffer
-{
-    std::unique_ptr<char[]> Daten;
-    std::size_t Groesse = 0;
-
-    void Wachse(std::size_t Neu)
-    {
-        std::unique_ptr<char[]> neu(new char[Neu]);
-        if (Groesse)
-            std::memcpy(neu.get(), Daten.get(), Groesse);
-        Daten = std::move(neu);
-        Groesse = Neu;
-    }
-};
-
-// Reads the file into Ziel, which holds its expected size on entry; a file
-// that changes its size meanwhile is still read whole. Gelesen is the size read.
-bool AllesLesen(int fd, TLesepuffer &Ziel, std::size_t &Gelesen)
-{
-    Gelesen = 0;
-    for (;;) {
-        if (Gelesen == Ziel.Groesse)
-            Ziel.Wachse(Ziel.Groesse + 65536);
-        const ssize_t n = ::read(fd, Ziel.Daten.get() + Gelesen, Ziel.Groesse - Gelesen);
-        if (n == 0)
-            return true;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        Gelesen += static_cast<std::size_t>(n);
-    }
-}
 
 bool AllesSchreiben(int fd, const std::string &Daten)
 {
@@ -119,18 +82,18 @@ TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSamm
     if (fd < 0)
         return TLadeErgebnis::NichtLesbar;
     struct stat st;
-    TLesepuffer daten;
-    std::size_t laenge = 0;
-    bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (gelesen) {
-        daten.Wachse(static_cast<std::size_t>(st.st_size));
-        gelesen = AllesLesen(fd, daten, laenge);
-    }
-    ::close(fd);
-    if (!gelesen)
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return TLadeErgebnis::NichtLesbar;
-    auto neu = LeseSammlung(std::string_view(daten.Daten.get(), laenge));
-    if (!neu)
+    }
+    // Read through a window: the file is never held whole beside the
+    // collection it becomes.
+    TInStream s(fd, static_cast<std::size_t>(st.st_size));
+    auto neu = std::make_unique<TCDSammlung>(s);
+    ::close(fd);
+    if (s.LeseFehler())
+        return TLadeErgebnis::NichtLesbar;
+    if (s.Fehler())
         return TLadeErgebnis::Lesefehler;
     Sammlung = std::move(neu);
     return TLadeErgebnis::Ok;

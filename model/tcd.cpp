@@ -12,11 +12,11 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
          std::string Quelle, std::uint8_t NoiseRed, bool Gemischt, std::string Kommentar)
     : m_typ(Typ)
     , m_cdZahl(CDZahl)
-    , m_cdTitel(CDTitel.substr(0, KurzTextLaenge))
-    , m_cdInterpret(CDInterpret.substr(0, KurzTextLaenge))
+    , m_cdTitel(std::string_view(CDTitel).substr(0, KurzTextLaenge))
+    , m_cdInterpret(std::string_view(CDInterpret).substr(0, KurzTextLaenge))
     , m_bandlaenge(static_cast<std::uint16_t>(BandMin * 60u + BandSek))
     , m_spieldauer(static_cast<std::uint16_t>(SpielMin * 60u + SpielSek))
-    , m_quelle(Quelle.substr(0, KurzTextLaenge))
+    , m_quelle(std::string_view(Quelle).substr(0, KurzTextLaenge))
     , m_noiseRed(NoiseRed)
     , m_gemischt(Gemischt ? 1 : 0)
     , m_kommentar(std::move(Kommentar))
@@ -35,12 +35,12 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
 TCD::TCD(TInStream &S)
     : m_typ(S.ReadU8())
     , m_cdZahl(S.ReadU8())
-    , m_cdTitel(ReadPChar(S))
-    , m_cdInterpret(ReadPChar(S))
+    , m_cdTitel(ReadPCharView(S))
+    , m_cdInterpret(ReadPCharView(S))
     , m_titelliste(S)
     , m_bandlaenge(S.ReadU16())
     , m_spieldauer(S.ReadU16())
-    , m_quelle(ReadPChar(S))
+    , m_quelle(ReadPCharView(S))
     , m_noiseRed(S.ReadU8())
     , m_gemischt(S.ReadU8())
     , m_kommentar(ReadPChar(S))
@@ -52,12 +52,12 @@ void TCD::Store(TOutStream &S) const
 {
     S.WriteU8(m_typ);
     S.WriteU8(m_cdZahl);
-    WritePChar(S, m_cdTitel);
-    WritePChar(S, m_cdInterpret);
+    WritePChar(S, m_cdTitel.View());
+    WritePChar(S, m_cdInterpret.View());
     m_titelliste.Store(S);
     S.WriteU16(m_bandlaenge);
     S.WriteU16(m_spieldauer);
-    WritePChar(S, m_quelle);
+    WritePChar(S, m_quelle.View());
     S.WriteU8(m_noiseRed);
     S.WriteU8(m_gemischt);
     WritePChar(S, m_kommentar);
@@ -66,44 +66,44 @@ void TCD::Store(TOutStream &S) const
 
 std::string TCD::GetCDTitel() const
 {
-    return m_cdTitel.substr(0, KurzTextLaenge);
+    return std::string(m_cdTitel.View().substr(0, KurzTextLaenge));
 }
 
 std::string TCD::GetCDInterpret() const
 {
-    return m_cdInterpret.substr(0, KurzTextLaenge);
+    return std::string(m_cdInterpret.View().substr(0, KurzTextLaenge));
 }
 
 std::string TCD::GetQuelle() const
 {
-    return m_quelle.substr(0, KurzTextLaenge);
+    return std::string(m_quelle.View().substr(0, KurzTextLaenge));
 }
 
-void TCD::MerkeSortForm(std::string &Form, std::uint8_t Bit, std::string_view Text) const
+void TCD::MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const
 {
-    Form = SortForm(Text);
+    Form = TText(SortForm(Text));
     m_sortFormen = static_cast<std::uint8_t>(m_sortFormen | Bit);
 }
 
-const std::string &TCD::SortInterpret() const
+std::string_view TCD::SortInterpret() const
 {
     if (!(m_sortFormen & 1))
-        MerkeSortForm(m_sortInterpret, 1, std::string_view(m_cdInterpret).substr(0, KurzTextLaenge));
-    return m_sortInterpret;
+        MerkeSortForm(m_sortInterpret, 1, m_cdInterpret.View().substr(0, KurzTextLaenge));
+    return m_sortInterpret.View();
 }
 
-const std::string &TCD::SortTitel() const
+std::string_view TCD::SortTitel() const
 {
     if (!(m_sortFormen & 2))
-        MerkeSortForm(m_sortTitel, 2, std::string_view(m_cdTitel).substr(0, KurzTextLaenge));
-    return m_sortTitel;
+        MerkeSortForm(m_sortTitel, 2, m_cdTitel.View().substr(0, KurzTextLaenge));
+    return m_sortTitel.View();
 }
 
-const std::string &TCD::SortQuelle() const
+std::string_view TCD::SortQuelle() const
 {
     if (!(m_sortFormen & 4))
-        MerkeSortForm(m_sortQuelle, 4, std::string_view(m_quelle).substr(0, KurzTextLaenge));
-    return m_sortQuelle;
+        MerkeSortForm(m_sortQuelle, 4, m_quelle.View().substr(0, KurzTextLaenge));
+    return m_sortQuelle.View();
 }
 
 TMinSek TCD::GetBandlaenge() const
@@ -196,7 +196,7 @@ TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
 
 std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
 {
-    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle,
+    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel.Str(), m_cdInterpret.Str(), 0, 0, 0, 0, m_quelle.Str(),
                                        m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
     // The raw values, as a file may hold them beyond what the constructor takes.
     kopie->m_bandlaenge = m_bandlaenge;

@@ -9,6 +9,7 @@
 #include "tliedliste.h"
 #include "tminsek.h"
 #include "tstreamable.h"
+#include "ttext.h"
 
 constexpr std::uint16_t TCDObjType = 1004;
 
@@ -42,9 +43,9 @@ public:
 
     // Sort forms of performer, title and source (see SortForm), made on first
     // use: the texts never change, and a re-sort compares each many times.
-    const std::string &SortInterpret() const;
-    const std::string &SortTitel() const;
-    const std::string &SortQuelle() const;
+    std::string_view SortInterpret() const;
+    std::string_view SortTitel() const;
+    std::string_view SortQuelle() const;
 
     TMinSek GetBandlaenge() const;
     TMinSek GetSpieldauer() const;
@@ -80,22 +81,22 @@ public:
     bool GleicheAngaben(const TCD &Andere) const;
 
 private:
-    void MerkeSortForm(std::string &Form, std::uint8_t Bit, std::string_view Text) const;
+    void MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const;
 
     std::uint8_t m_typ = 0;
     std::uint8_t m_cdZahl = 0;
-    std::string m_cdTitel;
-    std::string m_cdInterpret;
+    TText m_cdTitel;
+    TText m_cdInterpret;
     TLiedListe m_titelliste; // in file order among the members: the reader builds them in turn
     std::uint16_t m_bandlaenge = 0;
     std::uint16_t m_spieldauer = 0;
-    std::string m_quelle;
+    TText m_quelle;
     std::uint8_t m_noiseRed = 0;
     std::uint8_t m_gemischt = 0; // the file's byte, kept as it came
     std::string m_kommentar;
     std::string m_bilddatei;
-    mutable std::string m_sortInterpret;
-    mutable std::string m_sortTitel;
-    mutable std::string m_sortQuelle;
+    mutable TText m_sortInterpret;
+    mutable TText m_sortTitel;
+    mutable TText m_sortQuelle;
     mutable std::uint8_t m_sortFormen = 0; // one bit per sort form made
 };

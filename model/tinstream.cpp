@@ -1,8 +1,10 @@
 #include "tinstream.h"
 
 #include <bitset>
+#include <cerrno>
 #include <cstring>
 #include <map>
+#include <unistd.h>
 
 namespace {
 std::map<std::uint16_t, TStreamLoader> &Tabelle()
@@ -54,9 +56,50 @@ const TStreamLoader *TStreamRegistry::Find(std::uint16_t ObjType)
     return it == Tabelle().end() ? nullptr : &it->second;
 }
 
+namespace {
+// Room for the longest text with its length and for many records at once.
+constexpr std::size_t FensterGroesse = 1 << 16;
+} // namespace
+
+TInStream::TInStream(int Fd, std::size_t Groesse)
+    : m_data(nullptr), m_size(0), m_fd(Fd), m_fenster(new char[FensterGroesse]), m_dateiRest(Groesse)
+{
+    m_data = m_fenster.get();
+}
+
+TInStream::~TInStream() = default;
+
+bool TInStream::Nachladen(std::size_t Anzahl)
+{
+    if (m_fd < 0)
+        return false;
+    const std::size_t behalten = m_size - m_pos;
+    std::memmove(m_fenster.get(), m_data + m_pos, behalten);
+    m_data = m_fenster.get();
+    m_pos = 0;
+    m_size = behalten;
+    // The whole window, even past the size the file had when it was opened:
+    // a file that grows meanwhile is read as far as it goes.
+    while (m_size < FensterGroesse) {
+        const ssize_t n = ::read(m_fd, m_fenster.get() + m_size, FensterGroesse - m_size);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            m_leseFehler = true;
+            return false;
+        }
+        m_size += static_cast<std::size_t>(n);
+        const auto gelesen = static_cast<std::size_t>(n);
+        m_dateiRest = gelesen > m_dateiRest ? 0 : m_dateiRest - gelesen;
+    }
+    return m_size >= Anzahl;
+}
+
 std::string_view TInStream::ReadText(std::size_t Anzahl)
 {
-    if (m_fehler || Anzahl > m_size - m_pos) {
+    if (m_fehler || (Anzahl > m_size - m_pos && !Nachladen(Anzahl))) {
         m_fehler = true;
         return {};
     }

@@ -204,7 +204,7 @@ void TestGleicheOrdnung::wieEinzelnesEinfuegen_data()
     QTest::addColumn<unsigned>("saat");
     QTest::addColumn<int>("anzahl");
     for (unsigned saat = 1; saat <= 12; ++saat)
-        QTest::addRow("seed %u", saat) << saat << int(saat % 3 == 0 ? 600 : 40 + 20 * saat);
+        QTest::addRow("seed %u", saat) << saat << int(saat % 4 == 0 ? 3000 : 40 + 20 * saat);
 }
 
 void TestGleicheOrdnung::wieEinzelnesEinfuegen()
@@ -216,10 +216,17 @@ void TestGleicheOrdnung::wieEinzelnesEinfuegen()
     const std::string datei = SchreibeSammlung(*quelle);
     QCOMPARE(datei, Datei(*quelle, Folge(*quelle)));
 
-    // Load, then save: the same bytes.
+    // Load, then save: the same bytes, from memory and from a file read
+    // through its window.
     auto geladen = LeseSammlung(datei);
     QVERIFY(geladen);
     QCOMPARE(SchreibeSammlung(*geladen), datei);
+    QTemporaryDir ordner;
+    const std::string pfad = ordner.filePath(QStringLiteral("zufall.CDs")).toStdString();
+    QCOMPARE(SpeichereSammlung(pfad, *quelle), TSpeicherErgebnis::Ok);
+    std::unique_ptr<TCDSammlung> ausDatei;
+    QCOMPARE(LadeSammlung(pfad, ausDatei), TLadeErgebnis::Ok);
+    QCOMPARE(SchreibeSammlung(*ausDatei), datei);
 
     // Re-sort, then save: the order of the one-by-one insertion, every twin kept.
     for (int runde = 0; runde < 3; ++runde) {
