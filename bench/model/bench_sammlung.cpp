@@ -64,19 +64,27 @@ void BM_Laden(benchmark::State &State)
     Fertig(State);
 }
 
+// The file's bytes with nothing but the system calls.
+std::string NurLesen()
+{
+    const int fd = ::open(Daten().Datei.c_str(), O_RDONLY);
+    std::string bytes(Daten().Bytes.size(), '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
+        if (n <= 0)
+            break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(gelesen);
+    return bytes;
+}
+
 void BM_NurLesen(benchmark::State &State)
 {
     for (auto _ : State) {
-        const int fd = ::open(Daten().Datei.c_str(), O_RDONLY);
-        std::string bytes(Daten().Bytes.size(), '\0');
-        std::size_t gelesen = 0;
-        while (gelesen < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen);
-            if (n <= 0)
-                break;
-            gelesen += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
+        std::string bytes = NurLesen();
         benchmark::DoNotOptimize(bytes);
     }
     Fertig(State);
@@ -124,18 +132,9 @@ void BM_NurLesenSchreiben(benchmark::State &State)
     const std::string ziel = Daten().Ordner + "/lesen-schreiben.CDs";
     const std::string temp = ziel + ".tmp";
     for (auto _ : State) {
-        const int ein = ::open(Daten().Datei.c_str(), O_RDONLY);
-        std::string bytes(Daten().Bytes.size(), '\0');
-        std::size_t gelesen = 0;
-        while (gelesen < bytes.size()) {
-            const ssize_t n = ::read(ein, bytes.data() + gelesen, bytes.size() - gelesen);
-            if (n <= 0)
-                break;
-            gelesen += static_cast<std::size_t>(n);
-        }
-        ::close(ein);
+        const std::string bytes = NurLesen();
         const int aus = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const ssize_t n = ::write(aus, bytes.data(), gelesen);
+        const ssize_t n = ::write(aus, bytes.data(), bytes.size());
         benchmark::DoNotOptimize(n);
         ::fsync(aus);
         ::close(aus);
