@@ -54,20 +54,23 @@ std::string_view OhneRandBlanks(std::string_view Text)
 // StringUpCase(ReplaceSharpS(Text))))) gives: a re-sort makes one per text.
 std::string SortForm(std::string_view Text)
 {
-    std::string r = ReplaceSharpS(Text);
-    for (char &c : r)
+    std::string r;
+    const std::string_view form = SortForm(Text, r);
+    return std::string(form);
+}
+
+std::string_view SortForm(std::string_view Text, std::string &Ziel)
+{
+    ReplaceSharpS(Text, Ziel);
+    for (char &c : Ziel)
         c = UpCase(c);
-    std::string_view v = OhneRandBlanks(r);
+    std::string_view v = OhneRandBlanks(Ziel);
     if (!v.empty() && v.front() == '_') {
         const auto blank = v.find(' ');
         if (blank != std::string_view::npos)
             v = OhneRandBlanks(v.substr(blank + 1));
     }
-    const std::size_t ab = static_cast<std::size_t>(v.data() - r.data());
-    const std::size_t laenge = v.size();
-    r.erase(0, ab);
-    r.resize(laenge);
-    return r;
+    return v;
 }
 
 int StringVergleich(std::string_view S1, std::string_view S2, std::uint8_t Richtung)
@@ -79,6 +82,14 @@ int SortFormVergleich(std::string_view a, std::string_view b, std::uint8_t Richt
 {
     if (a == b)
         return StringsGleich;
+    const int r = RangVergleich(a, b, Richtung);
+    if (r != StringsGleich)
+        return r;
+    return Richtung == 2 ? 1 : -1;
+}
+
+int RangVergleich(std::string_view a, std::string_view b, std::uint8_t Richtung)
+{
     const auto &rang = Richtung == 2 ? Raenge.Ab : Raenge.Auf;
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -87,6 +98,8 @@ int SortFormVergleich(std::string_view a, std::string_view b, std::uint8_t Richt
         if (ra != rb)
             return ra > rb ? 1 : -1;
     }
+    if (a.size() == b.size())
+        return StringsGleich;
     if (Richtung == 2)
         return a.size() > b.size() ? -1 : 1;
     return a.size() > b.size() ? 1 : -1;

@@ -81,7 +81,9 @@ std::string TCD::GetQuelle() const
 
 void TCD::MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const
 {
-    Form = TText(SortForm(Text));
+    // A re-sort makes one for every medium: the working text is kept.
+    thread_local std::string puffer;
+    Form = TText(SortForm(Text, puffer));
     m_sortFormen = static_cast<std::uint8_t>(m_sortFormen | Bit);
 }
 

@@ -152,17 +152,25 @@ std::string PrependSpaces(std::string_view Text, std::uint8_t length)
 std::string ReplaceSharpS(std::string_view Text)
 {
     std::string r;
+    ReplaceSharpS(Text, r);
+    return r;
+}
+
+void ReplaceSharpS(std::string_view Text, std::string &Ziel)
+{
+    Ziel.clear();
     // Room for the text as it is; only an "ß" makes it grow.
-    r.reserve(std::min<std::size_t>(Text.size(), KurzTextLaenge));
+    Ziel.reserve(std::min<std::size_t>(Text.size(), KurzTextLaenge));
     for (char c : Text) {
         if (static_cast<unsigned char>(c) == 0xDF)
-            r += "ss";
+            Ziel += "ss";
         else
-            r += c;
-        if (r.size() >= KurzTextLaenge)
+            Ziel += c;
+        if (Ziel.size() >= KurzTextLaenge)
             break;
     }
-    return Kurz(std::move(r));
+    if (Ziel.size() > KurzTextLaenge)
+        Ziel.resize(KurzTextLaenge);
 }
 
 std::string RemoveUnderscoreWord(std::string_view Text)

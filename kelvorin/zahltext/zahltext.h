@@ -21,5 +21,7 @@ std::string RemoveSpaces(std::string_view Str);
 std::string PrependZeros(std::string_view Text, std::uint8_t length);
 std::string PrependSpaces(std::string_view Text, std::uint8_t length);
 std::string ReplaceSharpS(std::string_view Text);
+// The same into Ziel, whose room is reused.
+void ReplaceSharpS(std::string_view Text, std::string &Ziel);
 // "_Die Rosen" -> "Rosen": a leading word marked with "_" does not count.
 std::string RemoveUnderscoreWord(std::string_view Text);

@@ -19,15 +19,20 @@ namespace {
 const char *const Stuecke[] = {"", " ", "a", "A", "ab", "AB", "\xDF", "ss", "_x ", "_Die ", "!", "?",
                                "\xE9", "\xC9", "1", "9", "  ", "Langer Text ohne Ende"};
 
+// Letters and digits only: every character has a rank of its own.
+const char *const Buchstabenstuecke[] = {"a", "A", "ab", "AB", "\xDF", "ss", "\xE9", "\xC9", "1", "9"};
+
 struct TZufall
 {
     std::mt19937 Gen;
+    bool NurBuchstaben = false;
     int Bis(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Gen); }
     std::string Text()
     {
         std::string t;
         for (int i = Bis(4); i > 0; --i)
-            t += Stuecke[Bis(int(std::size(Stuecke)))];
+            t += NurBuchstaben ? Buchstabenstuecke[Bis(int(std::size(Buchstabenstuecke)))]
+                               : Stuecke[Bis(int(std::size(Stuecke)))];
         return t;
     }
 };
@@ -53,7 +58,9 @@ std::unique_ptr<TCD> Baue(const TAngaben &A, const std::string &Kommentar, const
 }
 
 // Media in a random file order (as a foreign file may hold them), a quarter
-// of them twins or all-key ties of an earlier one.
+// of them twins or all-key ties of an earlier one. With NurBuchstaben the
+// ties differ in the case of their performer and twins are rare, as in most
+// real collections.
 std::unique_ptr<TCDSammlung> Zufallssammlung(TZufall &Z, int Anzahl)
 {
     auto s = std::make_unique<TCDSammlung>(1, 1);
@@ -62,12 +69,18 @@ std::unique_ptr<TCDSammlung> Zufallssammlung(TZufall &Z, int Anzahl)
         TAngaben a;
         if (!bisher.empty() && Z.Bis(4) == 0) {
             a = bisher[std::size_t(Z.Bis(int(bisher.size())))];
-            if (Z.Bis(2)) // the same keys, another kind or noise reduction: a tie, not a twin
+            if (Z.NurBuchstaben) {
+                for (std::size_t b = 0; b < 8; ++b)
+                    a.Interpret[b] = (i >> b) & 1 ? 'X' : 'x';
+            } else if (Z.Bis(2)) { // the same keys, another noise reduction: a tie, not a twin
                 a.NoiseRed = std::uint8_t(Z.Bis(4));
+            }
         } else {
             a = {std::uint8_t(1 + Z.Bis(10)), std::uint8_t(1 + Z.Bis(3)), std::uint8_t(Z.Bis(3) * 30),
                  std::uint8_t(Z.Bis(3) * 20), std::uint8_t(Z.Bis(4)), Z.Bis(2) == 0, Z.Text(), Z.Text(), Z.Text(),
                  Z.Bis(3)};
+            if (Z.NurBuchstaben)
+                a.Interpret = "xxxxxxxx" + a.Interpret;
         }
         bisher.push_back(a);
         auto cd = Baue(a, "Kommentar " + std::to_string(i), Z.Bis(2) ? "" : "bild" + std::to_string(i) + ".bmp");
@@ -203,15 +216,19 @@ void TestGleicheOrdnung::wieEinzelnesEinfuegen_data()
 {
     QTest::addColumn<unsigned>("saat");
     QTest::addColumn<int>("anzahl");
+    QTest::addColumn<bool>("nurBuchstaben");
     for (unsigned saat = 1; saat <= 12; ++saat)
-        QTest::addRow("seed %u", saat) << saat << int(saat % 4 == 0 ? 3000 : 40 + 20 * saat);
+        QTest::addRow("seed %u", saat) << saat << int(saat % 4 == 0 ? 3000 : 40 + 20 * saat) << false;
+    for (unsigned saat = 13; saat <= 18; ++saat)
+        QTest::addRow("letters, seed %u", saat) << saat << int(saat % 3 == 0 ? 3000 : 200) << true;
 }
 
 void TestGleicheOrdnung::wieEinzelnesEinfuegen()
 {
     QFETCH(unsigned, saat);
     QFETCH(int, anzahl);
-    TZufall z{std::mt19937(saat)};
+    QFETCH(bool, nurBuchstaben);
+    TZufall z{std::mt19937(saat), nurBuchstaben};
     const auto quelle = Zufallssammlung(z, anzahl);
     const std::string datei = SchreibeSammlung(*quelle);
     QCOMPARE(datei, Datei(*quelle, Folge(*quelle)));
