@@ -2,6 +2,7 @@
 
 #include "medienart.h"
 #include "pchar.h"
+#include "tblockvorrat.h"
 #include "stringvergleich.h"
 #include "tinstream.h"
 #include "toutstream.h"
@@ -29,6 +30,16 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
     }
     if (m_bandlaenge < m_spieldauer)
         m_bandlaenge = m_spieldauer;
+}
+
+void *TCD::operator new(std::size_t Groesse)
+{
+    return HoleBlock<TCD>(Groesse);
+}
+
+void TCD::operator delete(void *Block, std::size_t Groesse) noexcept
+{
+    GibBlock<TCD>(Block, Groesse);
 }
 
 // The members in file order, each built in place.

@@ -24,8 +24,9 @@ public:
     // Takes every value from the stream unchanged.
     explicit TCD(TInStream &S);
 
-    static void *operator new(std::size_t Groesse) { return HoleBlock<TCD>(Groesse); }
-    static void operator delete(void *Block, std::size_t Groesse) noexcept { GibBlock<TCD>(Block, Groesse); }
+    // From a block store, as titles (see TLied).
+    static void *operator new(std::size_t Groesse);
+    static void operator delete(void *Block, std::size_t Groesse) noexcept;
 
     std::uint16_t ObjType() const override { return TCDObjType; }
     void Store(TOutStream &S) const override;

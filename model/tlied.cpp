@@ -1,6 +1,7 @@
 #include "tlied.h"
 
 #include "pchar.h"
+#include "tblockvorrat.h"
 #include "tinstream.h"
 #include "toutstream.h"
 #include "zahltext.h"
@@ -13,6 +14,16 @@ TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t Daue
     , m_position(Position)
     , m_liedKommentar(LiedKommentar)
 {
+}
+
+void *TLied::operator new(std::size_t Groesse)
+{
+    return HoleBlock<TLied>(Groesse);
+}
+
+void TLied::operator delete(void *Block, std::size_t Groesse) noexcept
+{
+    GibBlock<TLied>(Block, Groesse);
 }
 
 // The members in file order, each built in place.

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "tblockvorrat.h"
 #include "tminsek.h"
 #include "tstreamable.h"
 #include "ttext.h"
@@ -22,8 +21,10 @@ public:
 
     // A large collection holds hundreds of thousands of titles: their memory
     // comes from a store of blocks rather than one heap call each.
-    static void *operator new(std::size_t Groesse) { return HoleBlock<TLied>(Groesse); }
-    static void operator delete(void *Block, std::size_t Groesse) noexcept { GibBlock<TLied>(Block, Groesse); }
+    // Defined out of line, so that the library alone decides whether the
+    // store is used (a test built with the address checker must agree).
+    static void *operator new(std::size_t Groesse);
+    static void operator delete(void *Block, std::size_t Groesse) noexcept;
 
     std::uint16_t ObjType() const override { return TLiedObjType; }
     void Store(TOutStream &S) const override;
