@@ -118,11 +118,14 @@ int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
     std::size_t laenge = n;
     // A one-character enclosing text is doubled inside the value, the rule
     // CSV readers follow, so that the value cannot end the field early.
-    if (DatenZeichen.size() == 1 && std::memchr(arbeit, DatenZeichen[0], n)) {
+    std::size_t doppelte = 0;
+    if (DatenZeichen.size() == 1) {
         const char d = DatenZeichen[0];
-        std::size_t doppelte = 0;
         for (std::size_t i = 0; i < n; ++i)
             doppelte += arbeit[i] == d;
+    }
+    if (doppelte) {
+        const char d = DatenZeichen[0];
         laenge = n + doppelte;
         // From the back, so that the value moves in place.
         for (std::size_t von = n, nach = laenge; von > 0;) {
