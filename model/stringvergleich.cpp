@@ -104,3 +104,16 @@ int RangVergleich(std::string_view a, std::string_view b, std::uint8_t Richtung)
         return a.size() > b.size() ? -1 : 1;
     return a.size() > b.size() ? 1 : -1;
 }
+
+std::uint64_t RangPraefix(std::string_view Form, std::uint8_t Richtung)
+{
+    const auto &rang = Richtung == 2 ? Raenge.Ab : Raenge.Auf;
+    // A character counts its rank plus one; the end of the text comes before
+    // every character in direction 1 and after every one in direction 2, as
+    // the shorter of two texts does there.
+    const std::uint64_t ende = Richtung == 2 ? 0xFF : 0;
+    std::uint64_t p = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        p = p << 8 | (i < Form.size() ? rang[static_cast<unsigned char>(Form[i])] + 1u : ende);
+    return p;
+}

@@ -21,3 +21,7 @@ int SortFormVergleich(std::string_view A, std::string_view B, std::uint8_t Richt
 // collation says -1 both ways, in direction 2 1 both ways). Without that
 // exception the ranks give a plain order, fit for a sort.
 int RangVergleich(std::string_view A, std::string_view B, std::uint8_t Richtung);
+// The first eight characters of a sort form as one number: where the numbers
+// of two forms differ they order as RangVergleich does; equal numbers leave it
+// to RangVergleich. A sort compares numbers side by side instead of texts.
+std::uint64_t RangPraefix(std::string_view Form, std::uint8_t Richtung);

@@ -198,13 +198,26 @@ bool TCDSammlung::OrdnungDurchSortieren(std::vector<int> &Reihe) const
             texte.append(t);
             t = std::string_view(texte.data() + ab, t.size());
         }
+    // The text pairs' first characters as numbers, a row per medium.
+    const std::size_t k = paare.size();
+    std::vector<std::uint64_t> praefix(n * k);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t p = 0; p < k; ++p)
+            if (paare[p].Stelle < 3)
+                praefix[i * k + p] = RangPraefix(s[i].Text[paare[p].Stelle], paare[p].Richtung);
     Reihe.resize(n);
     std::iota(Reihe.begin(), Reihe.end(), 0);
     std::sort(Reihe.begin(), Reihe.end(), [&](int a, int b) {
-        const TSchluessel &x = s[static_cast<std::size_t>(a)];
-        const TSchluessel &y = s[static_cast<std::size_t>(b)];
-        for (const TGueltigesPaar &p : paare) {
-            const int r = VergleichePaar(p, x, y);
+        const auto ia = static_cast<std::size_t>(a);
+        const auto ib = static_cast<std::size_t>(b);
+        for (std::size_t p = 0; p < k; ++p) {
+            if (paare[p].Stelle < 3) {
+                const std::uint64_t pa = praefix[ia * k + p];
+                const std::uint64_t pb = praefix[ib * k + p];
+                if (pa != pb)
+                    return pa < pb;
+            }
+            const int r = VergleichePaar(paare[p], s[ia], s[ib]);
             if (r != StringsGleich)
                 return r < 0;
         }

@@ -196,6 +196,7 @@ class TestGleicheOrdnung : public QObject
 private slots:
     void initTestCase() { RegisterTypes(); }
     void sortFormWieDieSchritte();
+    void rangPraefixWieRangVergleich();
     void wieEinzelnesEinfuegen_data();
     void wieEinzelnesEinfuegen();
 };
@@ -209,6 +210,21 @@ void TestGleicheOrdnung::sortFormWieDieSchritte()
             t = std::string(std::size_t(240 + z.Bis(30)), i % 100 ? '\xDF' : ' ') + t;
         const std::string schritte = RemoveSpaces(RemoveUnderscoreWord(RemoveSpaces(StringUpCase(ReplaceSharpS(t)))));
         QCOMPARE(SortForm(t), schritte);
+    }
+}
+
+void TestGleicheOrdnung::rangPraefixWieRangVergleich()
+{
+    TZufall z{std::mt19937(11)};
+    for (int i = 0; i < 20000; ++i) {
+        const std::string a = SortForm(z.Text() + z.Text() + z.Text());
+        const std::string b = i % 3 ? SortForm(z.Text() + z.Text() + z.Text()) : a.substr(0, a.size() / 2);
+        for (std::uint8_t richtung : {Aufsteigend, Absteigend}) {
+            const std::uint64_t pa = RangPraefix(a, richtung);
+            const std::uint64_t pb = RangPraefix(b, richtung);
+            if (pa != pb)
+                QCOMPARE(pa < pb ? -1 : 1, RangVergleich(a, b, richtung));
+        }
     }
 }
 
