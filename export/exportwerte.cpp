@@ -32,7 +32,7 @@ TDBaseWert Text(std::string Wert)
 
 std::string Ganzzahl(long Wert)
 {
-    return ZahlInString(static_cast<double>(Wert), 0, 0);
+    return GanzzahlInString(Wert, 0);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ constexpr std::size_t StueckLaenge = 255;
 
 std::string DatenZeichen = "\"";
 std::string Trennzeichen = ", ";
+std::string Abschluss = DatenZeichen + Trennzeichen; // what ends every value
 
 std::string Kurztext(const char *Text)
 {
@@ -96,38 +97,50 @@ int16_t ASC_CREATEFILE(TDatei *F, const char *FileName)
 void ASC_SETTRENNZEICHEN(const char *ATrennzeichen)
 {
     Trennzeichen = Kurztext(ATrennzeichen);
+    Abschluss = DatenZeichen + Trennzeichen;
 }
 
 void ASC_SETDATENZEICHEN(const char *ADatenzeichen)
 {
     DatenZeichen = Kurztext(ADatenzeichen);
+    Abschluss = DatenZeichen + Trennzeichen;
 }
 
 int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
 {
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
+    // Converted in a buffer of the writer's own, so a value costs no heap call;
+    // a doubled enclosing character needs at most twice the room.
+    static char arbeit[2 * ArbeitsBereich];
     const std::size_t n = Data ? strnlen(Data, ArbeitsBereich) : 0;
-    std::string arbeit(n, '\0');
-    AnsiInOem(Data, arbeit.data(), n);
+    AnsiInOem(Data, arbeit, n);
+    std::size_t laenge = n;
     // A one-character enclosing text is doubled inside the value, the rule
     // CSV readers follow, so that the value cannot end the field early.
-    if (DatenZeichen.size() == 1 && arbeit.find(DatenZeichen[0]) != std::string::npos) {
-        std::string verdoppelt;
-        verdoppelt.reserve(2 * n);
-        for (const char c : arbeit) {
-            verdoppelt += c;
-            if (c == DatenZeichen[0])
-                verdoppelt += c;
+    std::size_t doppelte = 0;
+    if (DatenZeichen.size() == 1) {
+        const char d = DatenZeichen[0];
+        for (std::size_t i = 0; i < n; ++i)
+            doppelte += arbeit[i] == d;
+    }
+    if (doppelte) {
+        const char d = DatenZeichen[0];
+        laenge = n + doppelte;
+        // From the back, so that the value moves in place.
+        for (std::size_t von = n, nach = laenge; von > 0;) {
+            const char c = arbeit[--von];
+            arbeit[--nach] = c;
+            if (c == d)
+                arbeit[--nach] = c;
         }
-        arbeit = std::move(verdoppelt);
     }
 
     Kette kette(*F);
     kette.Text(DatenZeichen);
-    for (std::size_t ab = 0; ab < arbeit.size(); ab += StueckLaenge)
-        kette.Text(std::string_view(arbeit).substr(ab, StueckLaenge));
-    kette.Text(DatenZeichen + Trennzeichen);
+    for (std::size_t ab = 0; ab < laenge; ab += StueckLaenge)
+        kette.Text(std::string_view(arbeit + ab, std::min(StueckLaenge, laenge - ab)));
+    kette.Text(Abschluss);
     return kette.Ergebnis();
 }
 

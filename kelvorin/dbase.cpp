@@ -31,14 +31,6 @@ void AppendZero(const std::string &Name, char (&Ziel)[NamensLaenge + 1])
     std::memcpy(Ziel, Name.data(), std::min(Name.size(), NamensLaenge));
 }
 
-std::string_view RemoveZeroChar(const char (&Name)[NamensLaenge + 1])
-{
-    std::size_t n = NamensLaenge;
-    while (n > 0 && Name[n - 1] == '\0')
-        --n;
-    return {Name, n};
-}
-
 void AppendSpaces(std::string &Text, std::size_t Laenge)
 {
     if (Text.size() < Laenge)
@@ -247,11 +239,19 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
 {
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
-    const std::string gesucht = StringUpCase(Kurztext(AFeldName));
+    // Called once per value: the name is upper-cased into a NUL-padded array
+    // on the stack and each field compared as ten bytes. A name longer than
+    // ten characters matches no field; the last field that matches wins.
+    const std::size_t laenge = AFeldName ? strnlen(AFeldName, NamensLaenge + 1) : 0;
     const TFeldNamen *feld = nullptr;
-    for (const TFeldNamen *f = AFeldNamen; f; f = f->Next)
-        if (RemoveZeroChar(f->FeldName) == gesucht)
-            feld = f;
+    if (laenge <= NamensLaenge) {
+        char gesucht[NamensLaenge] = {};
+        for (std::size_t i = 0; i < laenge; ++i)
+            gesucht[i] = UpCase(AFeldName[i]);
+        for (const TFeldNamen *f = AFeldNamen; f; f = f->Next)
+            if (std::memcmp(f->FeldName, gesucht, NamensLaenge) == 0)
+                feld = f;
+    }
     if (!feld)
         return kv_FeldFehlt;
 
@@ -268,11 +268,11 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     case db_Date:
         return Kette(*F).Text(Kurztext(text)).Ergebnis();
     case db_Byte:
-        return Kette(*F).Text(ZahlInString(Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge, 0)).Ergebnis();
+        return Kette(*F).Text(GanzzahlInString(Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_Word:
-        return Kette(*F).Text(ZahlInString(Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge, 0)).Ergebnis();
+        return Kette(*F).Text(GanzzahlInString(Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_LongInt:
-        return Kette(*F).Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge, 0)).Ergebnis();
+        return Kette(*F).Text(GanzzahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_Real:
         return Kette(*F)
             .Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge, feld->Dezimalstellen))

@@ -7,13 +7,15 @@
 
 namespace kelvorin {
 
-namespace {
+namespace kanal {
 
 char Buffer[BufferSize];
 std::uint16_t Buf_Pos = 0;
 bool Buf_In_Use = false;
 
-} // namespace
+} // namespace kanal
+
+using namespace kanal;
 
 bool Buf_Flush(TDatei &F)
 {
@@ -33,7 +35,7 @@ bool Buf_WriteChar(TDatei &F, char Ch)
     return ok;
 }
 
-bool Buf_WriteString(TDatei &F, std::string_view Text)
+bool kanal::WriteStringMitFlush(TDatei &F, std::string_view Text)
 {
     bool ok = true;
     // Pieces are short texts; a longer one is taken in buffer-sized parts.
@@ -52,11 +54,6 @@ bool Buf_WriteString(TDatei &F, std::string_view Text)
 bool Buf_WriteLine(TDatei &F, std::string_view Text)
 {
     return Buf_WriteString(F, Text) && Buf_WriteString(F, "\r\n");
-}
-
-bool KanalInUse()
-{
-    return Buf_In_Use;
 }
 
 std::int16_t KanalOeffnen(TDatei *F, const char *Name)

@@ -4,21 +4,42 @@
 #include "kelvorin.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kelvorin {
 
 constexpr std::uint16_t BufferSize = 10000;
 
+// The channel's state; only the routines below touch it. The writers call
+// them once or more per value, so the common case is inline.
+namespace kanal {
+extern char Buffer[BufferSize];
+extern std::uint16_t Buf_Pos;
+extern bool Buf_In_Use;
+bool WriteStringMitFlush(TDatei &F, std::string_view Text);
+} // namespace kanal
+
 // Writes the waiting bytes to F; the block is dropped even when that fails.
 bool Buf_Flush(TDatei &F);
 // Both flush first only when the next piece would not fit.
 bool Buf_WriteChar(TDatei &F, char Ch);
-bool Buf_WriteString(TDatei &F, std::string_view Text);
+inline bool Buf_WriteString(TDatei &F, std::string_view Text)
+{
+    if (Text.size() > static_cast<std::size_t>(BufferSize - kanal::Buf_Pos))
+        return kanal::WriteStringMitFlush(F, Text);
+    if (!Text.empty())
+        std::memcpy(kanal::Buffer + kanal::Buf_Pos, Text.data(), Text.size());
+    kanal::Buf_Pos = static_cast<std::uint16_t>(kanal::Buf_Pos + Text.size());
+    return true;
+}
 // The text, then CR LF if that succeeded.
 bool Buf_WriteLine(TDatei &F, std::string_view Text);
 
-bool KanalInUse();
+inline bool KanalInUse()
+{
+    return kanal::Buf_In_Use;
+}
 // Claims the channel and creates the file; -1 when it is busy, else 0 or errno.
 std::int16_t KanalOeffnen(TDatei *F, const char *Name);
 // Frees the channel and closes F; the close's errno, or 2 if Schreibfehler.

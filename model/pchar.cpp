@@ -10,6 +10,11 @@ std::string AssignPChar(const char *Wert)
 
 std::string ReadPChar(TInStream &S)
 {
+    return std::string(ReadPCharView(S));
+}
+
+std::string_view ReadPCharView(TInStream &S)
+{
     const std::uint16_t n = S.ReadU16();
     if (n == 0)
         return {};
@@ -17,18 +22,13 @@ std::string ReadPChar(TInStream &S)
         S.SetFehler();
         return {};
     }
-    std::string text = S.ReadBytes(n);
-    const auto nul = text.find('\0');
-    if (nul != std::string::npos)
-        text.resize(nul);
-    return text;
+    return S.ReadText(n);
 }
 
-void WritePChar(TOutStream &S, const std::string &Text)
+void WritePChar(TOutStream &S, std::string_view Text)
 {
     // Longer texts cannot come from the program; the length field caps them.
     const std::size_t n = Text.size() > 0xFFFF ? 0xFFFF : Text.size();
     S.WriteU16(static_cast<std::uint16_t>(n));
-    if (n)
-        S.WriteBytes(n == Text.size() ? Text : Text.substr(0, n));
+    S.WriteBytes(Text.data(), n);
 }

@@ -3,6 +3,7 @@
 // the Windows-1252 characters without terminator.
 
 #include <string>
+#include <string_view>
 
 class TInStream;
 class TOutStream;
@@ -15,4 +16,6 @@ std::string AssignPChar(const char *Wert);
 // An over-long text puts the stream into its error state and gives "".
 // The text ends at the first NUL among its characters.
 std::string ReadPChar(TInStream &S);
-void WritePChar(TOutStream &S, const std::string &Text);
+// The same as a view into the stream's bytes.
+std::string_view ReadPCharView(TInStream &S);
+void WritePChar(TOutStream &S, std::string_view Text);

@@ -12,28 +12,6 @@
 
 namespace {
 
-// Reads the file into Ziel, which holds its expected size on entry; a file
-// that changes its size meanwhile is still read whole.
-bool AllesLesen(int fd, std::string &Ziel)
-{
-    std::size_t gelesen = 0;
-    for (;;) {
-        if (gelesen == Ziel.size())
-            Ziel.resize(Ziel.size() + 65536);
-        const ssize_t n = ::read(fd, Ziel.data() + gelesen, Ziel.size() - gelesen);
-        if (n == 0) {
-            Ziel.resize(gelesen);
-            return true;
-        }
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        gelesen += static_cast<std::size_t>(n);
-    }
-}
-
 bool AllesSchreiben(int fd, const std::string &Daten)
 {
     const char *p = Daten.data();
@@ -77,17 +55,18 @@ TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSamm
     if (fd < 0)
         return TLadeErgebnis::NichtLesbar;
     struct stat st;
-    std::string daten;
-    bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (gelesen) {
-        daten.resize(static_cast<std::size_t>(st.st_size));
-        gelesen = AllesLesen(fd, daten);
-    }
-    ::close(fd);
-    if (!gelesen)
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return TLadeErgebnis::NichtLesbar;
-    auto neu = LeseSammlung(daten);
-    if (!neu)
+    }
+    // Read through a window: the file is never held whole beside the
+    // collection it becomes.
+    TInStream s(fd, static_cast<std::size_t>(st.st_size));
+    auto neu = std::make_unique<TCDSammlung>(s);
+    ::close(fd);
+    if (s.LeseFehler())
+        return TLadeErgebnis::NichtLesbar;
+    if (s.Fehler())
         return TLadeErgebnis::Lesefehler;
     Sammlung = std::move(neu);
     return TLadeErgebnis::Ok;

@@ -39,17 +39,57 @@ constexpr TRangTabellen Raenge = BaueRaenge();
 
 } // namespace
 
+namespace {
+std::string_view OhneRandBlanks(std::string_view Text)
+{
+    const auto ende = Text.find_last_not_of(' ');
+    if (ende == std::string_view::npos)
+        return {};
+    const auto anfang = Text.find_first_not_of(' ');
+    return Text.substr(anfang, ende - anfang + 1);
+}
+} // namespace
+
+// In one buffer what RemoveSpaces(RemoveUnderscoreWord(RemoveSpaces(
+// StringUpCase(ReplaceSharpS(Text))))) gives: a re-sort makes one per text.
 std::string SortForm(std::string_view Text)
 {
-    return RemoveSpaces(RemoveUnderscoreWord(RemoveSpaces(StringUpCase(ReplaceSharpS(Text)))));
+    std::string r;
+    const std::string_view form = SortForm(Text, r);
+    return std::string(form);
+}
+
+std::string_view SortForm(std::string_view Text, std::string &Ziel)
+{
+    ReplaceSharpS(Text, Ziel);
+    for (char &c : Ziel)
+        c = UpCase(c);
+    std::string_view v = OhneRandBlanks(Ziel);
+    if (!v.empty() && v.front() == '_') {
+        const auto blank = v.find(' ');
+        if (blank != std::string_view::npos)
+            v = OhneRandBlanks(v.substr(blank + 1));
+    }
+    return v;
 }
 
 int StringVergleich(std::string_view S1, std::string_view S2, std::uint8_t Richtung)
 {
-    const std::string a = SortForm(S1);
-    const std::string b = SortForm(S2);
+    return SortFormVergleich(SortForm(S1), SortForm(S2), Richtung);
+}
+
+int SortFormVergleich(std::string_view a, std::string_view b, std::uint8_t Richtung)
+{
     if (a == b)
         return StringsGleich;
+    const int r = RangVergleich(a, b, Richtung);
+    if (r != StringsGleich)
+        return r;
+    return Richtung == 2 ? 1 : -1;
+}
+
+int RangVergleich(std::string_view a, std::string_view b, std::uint8_t Richtung)
+{
     const auto &rang = Richtung == 2 ? Raenge.Ab : Raenge.Auf;
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -58,7 +98,22 @@ int StringVergleich(std::string_view S1, std::string_view S2, std::uint8_t Richt
         if (ra != rb)
             return ra > rb ? 1 : -1;
     }
+    if (a.size() == b.size())
+        return StringsGleich;
     if (Richtung == 2)
         return a.size() > b.size() ? -1 : 1;
     return a.size() > b.size() ? 1 : -1;
+}
+
+std::uint64_t RangPraefix(std::string_view Form, std::uint8_t Richtung)
+{
+    const auto &rang = Richtung == 2 ? Raenge.Ab : Raenge.Auf;
+    // A character counts its rank plus one; the end of the text comes before
+    // every character in direction 1 and after every one in direction 2, as
+    // the shorter of two texts does there.
+    const std::uint64_t ende = Richtung == 2 ? 0xFF : 0;
+    std::uint64_t p = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        p = p << 8 | (i < Form.size() ? rang[static_cast<unsigned char>(Form[i])] + 1u : ende);
+    return p;
 }

@@ -2,6 +2,8 @@
 
 #include "medienart.h"
 #include "pchar.h"
+#include "tblockvorrat.h"
+#include "stringvergleich.h"
 #include "tinstream.h"
 #include "toutstream.h"
 #include "zahltext.h"
@@ -11,12 +13,11 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
          std::string Quelle, std::uint8_t NoiseRed, bool Gemischt, std::string Kommentar)
     : m_typ(Typ)
     , m_cdZahl(CDZahl)
-    , m_cdTitel(CDTitel.substr(0, KurzTextLaenge))
-    , m_cdInterpret(CDInterpret.substr(0, KurzTextLaenge))
-    , m_titelliste(std::make_unique<TLiedListe>())
+    , m_cdTitel(std::string_view(CDTitel).substr(0, KurzTextLaenge))
+    , m_cdInterpret(std::string_view(CDInterpret).substr(0, KurzTextLaenge))
     , m_bandlaenge(static_cast<std::uint16_t>(BandMin * 60u + BandSek))
     , m_spieldauer(static_cast<std::uint16_t>(SpielMin * 60u + SpielSek))
-    , m_quelle(Quelle.substr(0, KurzTextLaenge))
+    , m_quelle(std::string_view(Quelle).substr(0, KurzTextLaenge))
     , m_noiseRed(NoiseRed)
     , m_gemischt(Gemischt ? 1 : 0)
     , m_kommentar(std::move(Kommentar))
@@ -31,32 +32,43 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
         m_bandlaenge = m_spieldauer;
 }
 
-TCD::TCD(TInStream &S)
+void *TCD::operator new(std::size_t Groesse)
 {
-    m_typ = S.ReadU8();
-    m_cdZahl = S.ReadU8();
-    m_cdTitel = ReadPChar(S);
-    m_cdInterpret = ReadPChar(S);
-    m_titelliste = std::make_unique<TLiedListe>(S);
-    m_bandlaenge = S.ReadU16();
-    m_spieldauer = S.ReadU16();
-    m_quelle = ReadPChar(S);
-    m_noiseRed = S.ReadU8();
-    m_gemischt = S.ReadU8();
-    m_kommentar = ReadPChar(S);
-    m_bilddatei = ReadPChar(S);
+    return HoleBlock<TCD>(Groesse);
+}
+
+void TCD::operator delete(void *Block, std::size_t Groesse) noexcept
+{
+    GibBlock<TCD>(Block, Groesse);
+}
+
+// The members in file order, each built in place.
+TCD::TCD(TInStream &S)
+    : m_typ(S.ReadU8())
+    , m_cdZahl(S.ReadU8())
+    , m_cdTitel(ReadPCharView(S))
+    , m_cdInterpret(ReadPCharView(S))
+    , m_titelliste(S)
+    , m_bandlaenge(S.ReadU16())
+    , m_spieldauer(S.ReadU16())
+    , m_quelle(ReadPCharView(S))
+    , m_noiseRed(S.ReadU8())
+    , m_gemischt(S.ReadU8())
+    , m_kommentar(ReadPChar(S))
+    , m_bilddatei(ReadPChar(S))
+{
 }
 
 void TCD::Store(TOutStream &S) const
 {
     S.WriteU8(m_typ);
     S.WriteU8(m_cdZahl);
-    WritePChar(S, m_cdTitel);
-    WritePChar(S, m_cdInterpret);
-    m_titelliste->Store(S);
+    WritePChar(S, m_cdTitel.View());
+    WritePChar(S, m_cdInterpret.View());
+    m_titelliste.Store(S);
     S.WriteU16(m_bandlaenge);
     S.WriteU16(m_spieldauer);
-    WritePChar(S, m_quelle);
+    WritePChar(S, m_quelle.View());
     S.WriteU8(m_noiseRed);
     S.WriteU8(m_gemischt);
     WritePChar(S, m_kommentar);
@@ -65,17 +77,46 @@ void TCD::Store(TOutStream &S) const
 
 std::string TCD::GetCDTitel() const
 {
-    return m_cdTitel.substr(0, KurzTextLaenge);
+    return std::string(m_cdTitel.View().substr(0, KurzTextLaenge));
 }
 
 std::string TCD::GetCDInterpret() const
 {
-    return m_cdInterpret.substr(0, KurzTextLaenge);
+    return std::string(m_cdInterpret.View().substr(0, KurzTextLaenge));
 }
 
 std::string TCD::GetQuelle() const
 {
-    return m_quelle.substr(0, KurzTextLaenge);
+    return std::string(m_quelle.View().substr(0, KurzTextLaenge));
+}
+
+void TCD::MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const
+{
+    // A re-sort makes one for every medium: the working text is kept.
+    thread_local std::string puffer;
+    Form = TText(SortForm(Text, puffer));
+    m_sortFormen = static_cast<std::uint8_t>(m_sortFormen | Bit);
+}
+
+std::string_view TCD::SortInterpret() const
+{
+    if (!(m_sortFormen & 1))
+        MerkeSortForm(m_sortInterpret, 1, m_cdInterpret.View().substr(0, KurzTextLaenge));
+    return m_sortInterpret.View();
+}
+
+std::string_view TCD::SortTitel() const
+{
+    if (!(m_sortFormen & 2))
+        MerkeSortForm(m_sortTitel, 2, m_cdTitel.View().substr(0, KurzTextLaenge));
+    return m_sortTitel.View();
+}
+
+std::string_view TCD::SortQuelle() const
+{
+    if (!(m_sortFormen & 4))
+        MerkeSortForm(m_sortQuelle, 4, m_quelle.View().substr(0, KurzTextLaenge));
+    return m_sortQuelle.View();
 }
 
 TMinSek TCD::GetBandlaenge() const
@@ -100,7 +141,7 @@ TEinfuegen TCD::AddLied(std::unique_ptr<TLied> &T)
 {
     if (!T)
         return TEinfuegen::Vorhanden;
-    const TEinfuegen e = m_titelliste->Insert(T);
+    const TEinfuegen e = m_titelliste.Insert(T);
     CalcSpieldauer();
     return e;
 }
@@ -108,7 +149,7 @@ TEinfuegen TCD::AddLied(std::unique_ptr<TLied> &T)
 void TCD::DeleteLied(TLied *&T)
 {
     if (T) {
-        m_titelliste->Remove(T); // the returned owner destroys it here
+        m_titelliste.Remove(T); // the returned owner destroys it here
         T = nullptr;
     }
     CalcSpieldauer();
@@ -116,8 +157,8 @@ void TCD::DeleteLied(TLied *&T)
 
 bool TCD::FindLied(const TLied &Muster, TLied *&Gefunden) const
 {
-    for (int i = 0; i < m_titelliste->Count(); ++i) {
-        TLied *t = m_titelliste->At(i);
+    for (int i = 0; i < m_titelliste.Count(); ++i) {
+        TLied *t = m_titelliste.At(i);
         if (t->PasstZu(Muster)) {
             Gefunden = t;
             return true;
@@ -142,16 +183,16 @@ void TCD::UebernimmTitel(TCD &Alt)
     // The times follow the titles only when there are titles to move; a
     // medium without any keeps the times it was given.
     bool bewegt = false;
-    for (auto &lied : Alt.m_titelliste->TakeAll())
-        bewegt = m_titelliste->Anhaengen(lied) || bewegt;
+    for (auto &lied : Alt.m_titelliste.TakeAll())
+        bewegt = m_titelliste.Anhaengen(lied) || bewegt;
     if (bewegt)
         CalcSpieldauer();
 }
 
 bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
 {
-    for (int i = 0; i < m_titelliste->Count(); ++i) {
-        const TLied *t = m_titelliste->At(i);
+    for (int i = 0; i < m_titelliste.Count(); ++i) {
+        const TLied *t = m_titelliste.At(i);
         if (t != Ausser && t->GetPosition() == Position)
             return true;
     }
@@ -160,7 +201,7 @@ bool TCD::NummerVergeben(std::uint16_t Position, const TLied *Ausser) const
 
 TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
 {
-    if (!Alt || !Neu || m_titelliste->IndexOf(Alt) < 0 || NummerVergeben(Neu->GetPosition(), Alt))
+    if (!Alt || !Neu || m_titelliste.IndexOf(Alt) < 0 || NummerVergeben(Neu->GetPosition(), Alt))
         return TEinfuegen::Vorhanden;
     DeleteLied(Alt);
     return AddLied(Neu);
@@ -168,18 +209,18 @@ TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
 
 std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
 {
-    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel, m_cdInterpret, 0, 0, 0, 0, m_quelle,
+    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel.Str(), m_cdInterpret.Str(), 0, 0, 0, 0, m_quelle.Str(),
                                        m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
     // The raw values, as a file may hold them beyond what the constructor takes.
     kopie->m_bandlaenge = m_bandlaenge;
     kopie->m_spieldauer = m_spieldauer;
     kopie->m_gemischt = m_gemischt;
     kopie->m_bilddatei = m_bilddatei;
-    for (int i = 0; i < m_titelliste->Count(); ++i) {
-        std::unique_ptr<TLied> lied = m_titelliste->At(i)->Kopie(KommentarLaenge);
-        kopie->m_titelliste->Anhaengen(lied); // as UebernimmTitel: every title stays
+    for (int i = 0; i < m_titelliste.Count(); ++i) {
+        std::unique_ptr<TLied> lied = m_titelliste.At(i)->Kopie(KommentarLaenge);
+        kopie->m_titelliste.Anhaengen(lied); // as UebernimmTitel: every title stays
     }
-    if (kopie->m_titelliste->Count() > 0)
+    if (kopie->m_titelliste.Count() > 0)
         kopie->CalcSpieldauer();
     return kopie;
 }
@@ -187,8 +228,8 @@ std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
 void TCD::CalcSpieldauer()
 {
     std::uint16_t summe = 0;
-    for (int i = 0; i < m_titelliste->Count(); ++i)
-        summe = static_cast<std::uint16_t>(summe + m_titelliste->At(i)->GetDauer().InSekunden());
+    for (int i = 0; i < m_titelliste.Count(); ++i)
+        summe = static_cast<std::uint16_t>(summe + m_titelliste.At(i)->GetDauer().InSekunden());
     m_spieldauer = summe;
     if (!IstBespielbar(m_typ) || m_bandlaenge < m_spieldauer)
         m_bandlaenge = m_spieldauer;

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "tliedliste.h"
 #include "tminsek.h"
 #include "tstreamable.h"
+#include "ttext.h"
 
 constexpr std::uint16_t TCDObjType = 1004;
 
@@ -22,6 +24,10 @@ public:
     // Takes every value from the stream unchanged.
     explicit TCD(TInStream &S);
 
+    // From a block store, as titles (see TLied).
+    static void *operator new(std::size_t Groesse);
+    static void operator delete(void *Block, std::size_t Groesse) noexcept;
+
     std::uint16_t ObjType() const override { return TCDObjType; }
     void Store(TOutStream &S) const override;
 
@@ -34,7 +40,13 @@ public:
     std::string GetQuelle() const;      // at most 255 characters
     const std::string &GetKommentar() const { return m_kommentar; }
     const std::string &GetBilddatei() const { return m_bilddatei; }
-    const TLiedListe &GetTitelliste() const { return *m_titelliste; }
+    const TLiedListe &GetTitelliste() const { return m_titelliste; }
+
+    // Sort forms of performer, title and source (see SortForm), made on first
+    // use: the texts never change, and a re-sort compares each many times.
+    std::string_view SortInterpret() const;
+    std::string_view SortTitel() const;
+    std::string_view SortQuelle() const;
 
     TMinSek GetBandlaenge() const;
     TMinSek GetSpieldauer() const;
@@ -70,16 +82,22 @@ public:
     bool GleicheAngaben(const TCD &Andere) const;
 
 private:
+    void MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const;
+
     std::uint8_t m_typ = 0;
     std::uint8_t m_cdZahl = 0;
-    std::string m_cdTitel;
-    std::string m_cdInterpret;
-    std::unique_ptr<TLiedListe> m_titelliste;
+    TText m_cdTitel;
+    TText m_cdInterpret;
+    TLiedListe m_titelliste; // in file order among the members: the reader builds them in turn
     std::uint16_t m_bandlaenge = 0;
     std::uint16_t m_spieldauer = 0;
-    std::string m_quelle;
+    TText m_quelle;
     std::uint8_t m_noiseRed = 0;
     std::uint8_t m_gemischt = 0; // the file's byte, kept as it came
     std::string m_kommentar;
     std::string m_bilddatei;
+    mutable TText m_sortInterpret;
+    mutable TText m_sortTitel;
+    mutable TText m_sortQuelle;
+    mutable std::uint8_t m_sortFormen = 0; // one bit per sort form made
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The collection: all media in the order of its sort criteria.
 
+#include <vector>
+
 #include "tcd.h"
 #include "tsortedcollection.h"
 #include "tsortkriterien.h"
@@ -27,6 +29,11 @@ public:
     void SetKriterien(const TSortKriterien &Neu);
 
 private:
+    // The new order as item numbers: by one-by-one insertion, and by a sort
+    // where that gives the same (false where it may not).
+    std::vector<int> OrdnungDurchEinfuegen() const;
+    bool OrdnungDurchSortieren(std::vector<int> &Reihe) const;
+
     TSortKriterien m_kriterien = TSortKriterien::Standard();
 };
 

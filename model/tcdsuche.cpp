@@ -1,5 +1,6 @@
 #include "tcdsuche.h"
 
+#include "teinfuegereihe.h"
 #include "zahltext.h"
 #include "zeit.h"
 
@@ -48,25 +49,21 @@ std::vector<TCD *> SucheCDs(const TCDSammlung &Sammlung, const TCDSuchKriterien 
     // with earlier ones goes before them. One equal to a hit is placed there
     // too rather than dropped from the hits.
     const TCDSammlung standard(1, 1);
-    std::vector<TCD *> treffer;
+    std::vector<TCD *> passend;
+    TEinfuegeReihe reihe;
     for (int i = 0; i < Sammlung.Count(); ++i) {
         TCD *cd = Sammlung.At(i);
         if (!Kriterien.Passt(*cd))
             continue;
-        long lo = 0;
-        long hi = static_cast<long>(treffer.size()) - 1;
-        while (lo <= hi) {
-            const long mitte = (lo + hi) / 2;
-            const int c = standard.Compare(*treffer[static_cast<std::size_t>(mitte)], *cd);
-            if (c < 0) {
-                lo = mitte + 1;
-            } else {
-                hi = mitte - 1;
-                if (c == 0)
-                    lo = mitte;
-            }
-        }
-        treffer.insert(treffer.begin() + lo, cd);
+        bool gefunden = false;
+        const int stelle = reihe.Suche(
+            [&](int Nummer) { return standard.Compare(*passend[static_cast<std::size_t>(Nummer)], *cd); }, gefunden);
+        reihe.Setze(stelle, static_cast<int>(passend.size()));
+        passend.push_back(cd);
     }
+    std::vector<TCD *> treffer;
+    treffer.reserve(passend.size());
+    for (int nummer : reihe.Reihenfolge())
+        treffer.push_back(passend[static_cast<std::size_t>(nummer)]);
     return treffer;
 }

@@ -1,48 +1,58 @@
 #include "tlied.h"
 
-#include <algorithm>
-
 #include "pchar.h"
+#include "tblockvorrat.h"
 #include "tinstream.h"
 #include "toutstream.h"
 #include "zahltext.h"
 
 TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin,
              std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar)
-    : m_liedTitel(LiedTitel.substr(0, KurzTextLaenge))
-    , m_liedInterpret(LiedInterpret.substr(0, KurzTextLaenge))
+    : m_liedTitel(std::string_view(LiedTitel).substr(0, KurzTextLaenge))
+    , m_liedInterpret(std::string_view(LiedInterpret).substr(0, KurzTextLaenge))
     , m_dauer(static_cast<std::uint16_t>(DauerMin * 60u + DauerSek))
     , m_position(Position)
-    , m_liedKommentar(std::move(LiedKommentar))
+    , m_liedKommentar(LiedKommentar)
 {
 }
 
-TLied::TLied(TInStream &S)
+void *TLied::operator new(std::size_t Groesse)
 {
-    m_liedTitel = ReadPChar(S);
-    m_liedInterpret = ReadPChar(S);
-    m_dauer = S.ReadU16();
-    m_position = S.ReadU16();
-    m_liedKommentar = ReadPChar(S);
+    return HoleBlock<TLied>(Groesse);
+}
+
+void TLied::operator delete(void *Block, std::size_t Groesse) noexcept
+{
+    GibBlock<TLied>(Block, Groesse);
+}
+
+// The members in file order, each built in place.
+TLied::TLied(TInStream &S)
+    : m_liedTitel(ReadPCharView(S))
+    , m_liedInterpret(ReadPCharView(S))
+    , m_dauer(S.ReadU16())
+    , m_position(S.ReadU16())
+    , m_liedKommentar(ReadPCharView(S))
+{
 }
 
 void TLied::Store(TOutStream &S) const
 {
-    WritePChar(S, m_liedTitel);
-    WritePChar(S, m_liedInterpret);
+    WritePChar(S, m_liedTitel.View());
+    WritePChar(S, m_liedInterpret.View());
     S.WriteU16(m_dauer);
     S.WriteU16(m_position);
-    WritePChar(S, m_liedKommentar);
+    WritePChar(S, m_liedKommentar.View());
 }
 
 std::string TLied::GetLiedTitel() const
 {
-    return m_liedTitel.substr(0, KurzTextLaenge);
+    return std::string(m_liedTitel.View().substr(0, KurzTextLaenge));
 }
 
 std::string TLied::GetLiedInterpret() const
 {
-    return m_liedInterpret.substr(0, KurzTextLaenge);
+    return std::string(m_liedInterpret.View().substr(0, KurzTextLaenge));
 }
 
 bool TLied::PasstZu(const TLied &Muster) const
@@ -60,6 +70,6 @@ bool TLied::PasstZu(const TLied &Muster) const
 std::unique_ptr<TLied> TLied::Kopie(std::size_t KommentarLaenge) const
 {
     auto kopie = std::make_unique<TLied>(*this);
-    kopie->m_liedKommentar.resize(std::min(m_liedKommentar.size(), KommentarLaenge));
+    kopie->m_liedKommentar = TText(m_liedKommentar.View().substr(0, KommentarLaenge));
     return kopie;
 }

@@ -7,6 +7,7 @@
 
 #include "tminsek.h"
 #include "tstreamable.h"
+#include "ttext.h"
 
 constexpr std::uint16_t TLiedObjType = 1005;
 
@@ -18,6 +19,13 @@ public:
           std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar);
     explicit TLied(TInStream &S);
 
+    // A large collection holds hundreds of thousands of titles: their memory
+    // comes from a store of blocks rather than one heap call each.
+    // Defined out of line, so that the library alone decides whether the
+    // store is used (a test built with the address checker must agree).
+    static void *operator new(std::size_t Groesse);
+    static void operator delete(void *Block, std::size_t Groesse) noexcept;
+
     std::uint16_t ObjType() const override { return TLiedObjType; }
     void Store(TOutStream &S) const override;
 
@@ -25,7 +33,7 @@ public:
     std::string GetLiedInterpret() const; // at most 255 characters
     TMinSek GetDauer() const { return TMinSek::AusSekunden(m_dauer); }
     std::uint16_t GetPosition() const { return m_position; }
-    const std::string &GetLiedKommentar() const { return m_liedKommentar; }
+    std::string GetLiedKommentar() const { return m_liedKommentar.Str(); }
 
     // Pattern match: "*" in a text and 0 in a number mean any; the all-any
     // pattern matches only titles of duration 0.
@@ -34,9 +42,9 @@ public:
     std::unique_ptr<TLied> Kopie(std::size_t KommentarLaenge) const;
 
 private:
-    std::string m_liedTitel;
-    std::string m_liedInterpret;
+    TText m_liedTitel;
+    TText m_liedInterpret;
     std::uint16_t m_dauer = 0;
     std::uint16_t m_position = 0;
-    std::string m_liedKommentar;
+    TText m_liedKommentar;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Writes an object stream into memory; the caller puts the bytes on disk.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@ public:
     }
     void WriteI16(std::int16_t Wert) { WriteU16(static_cast<std::uint16_t>(Wert)); }
     void WriteBytes(const std::string &Bytes) { m_daten += Bytes; }
+    void WriteBytes(const char *Bytes, std::size_t Anzahl) { m_daten.append(Bytes, Anzahl); }
     // Type number, then the object.
     void Put(const TStreamable &Obj)
     {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "teinfuegereihe.h"
 #include "tinstream.h"
 #include "toutstream.h"
 #include "tstreamable.h"
@@ -98,23 +99,8 @@ protected:
     // Binary search for where Item goes; Gefunden when an equal item is stored.
     std::size_t Search(const T &Item, bool &Gefunden) const
     {
-        long lo = 0;
-        long hi = static_cast<long>(m_items.size()) - 1;
-        Gefunden = false;
-        while (lo <= hi) {
-            const long mid = (lo + hi) / 2;
-            const int c = Compare(*m_items[static_cast<std::size_t>(mid)], Item);
-            if (c < 0) {
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
-                if (c == 0) {
-                    Gefunden = true;
-                    lo = mid;
-                }
-            }
-        }
-        return static_cast<std::size_t>(lo);
+        return static_cast<std::size_t>(EinfuegeStelle(
+            Count(), [&](int Rang) { return Compare(*m_items[static_cast<std::size_t>(Rang)], Item); }, Gefunden));
     }
 
     // Puts Item at Index, growing the capacity by Delta (at least 1) when full.

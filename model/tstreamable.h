@@ -23,6 +23,8 @@ namespace TStreamRegistry {
 void RegisterType(std::uint16_t ObjType, TStreamLoader Loader);
 // Null when the number was never registered.
 const TStreamLoader *Find(std::uint16_t ObjType);
+// True when a loader is registered for the number.
+bool Registriert(std::uint16_t ObjType);
 }
 
 // Registers TCD (1004), TLied (1005), TLiedListe (1006) and TCDSammlung (1007).

@@ -59,13 +59,17 @@ bool Utf8Lesen(std::string_view s, std::size_t &i, char32_t &cp)
 }
 } // namespace
 
+char16_t AnsiInUnicode(unsigned char Zeichen)
+{
+    return Zeichen >= 0x80 && Zeichen < 0xA0 ? Bereich80[Zeichen - 0x80] : Zeichen;
+}
+
 std::string AnsiInUtf8(std::string_view Ansi)
 {
     std::string r;
     r.reserve(Ansi.size() + Ansi.size() / 8);
     for (char c : Ansi) {
-        const auto b = static_cast<unsigned char>(c);
-        Utf8Anhaengen(r, b >= 0x80 && b < 0xA0 ? Bereich80[b - 0x80] : b);
+        Utf8Anhaengen(r, AnsiInUnicode(static_cast<unsigned char>(c)));
     }
     return r;
 }

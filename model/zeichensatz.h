@@ -8,6 +8,8 @@
 // Every byte has a form: the five bytes Windows-1252 leaves unassigned map to
 // the C1 controls, as Windows itself maps them.
 std::string AnsiInUtf8(std::string_view Ansi);
+// The Unicode character of one Windows-1252 byte (always in the BMP).
+char16_t AnsiInUnicode(unsigned char Zeichen);
 
 // Null when the text holds a character Windows-1252 cannot hold or is not
 // UTF-8; Zeichen then receives the offending character (as UTF-8).

@@ -36,5 +36,5 @@ std::string ZeitInString(std::uint16_t Sekunden)
 
 std::string ZeitInString(const TMinSek &Zeit)
 {
-    return ZahlInString(Zeit.Minuten, 0, 0) + ":" + PrependZeros(ZahlInString(Zeit.Sekunden, 0, 0), 2);
+    return GanzzahlInString(Zeit.Minuten, 0) + ":" + PrependZeros(GanzzahlInString(Zeit.Sekunden, 0), 2);
 }

@@ -6,7 +6,13 @@
 
 QString AnsiInQString(const std::string &Ansi)
 {
-    return QString::fromStdString(AnsiInUtf8(Ansi));
+    // One UTF-16 unit per byte, without a UTF-8 text between: lists of a
+    // whole collection convert every line.
+    QString r(qsizetype(Ansi.size()), Qt::Uninitialized);
+    QChar *ziel = r.data();
+    for (const char c : Ansi)
+        *ziel++ = QChar(AnsiInUnicode(static_cast<unsigned char>(c)));
+    return r;
 }
 
 std::optional<std::string> QStringInAnsi(const QString &Text, QString *Zeichen)

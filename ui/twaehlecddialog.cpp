@@ -1,10 +1,16 @@
 #include "twaehlecddialog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ansitext.h"
 #include "listenzeile.h"
@@ -35,7 +41,45 @@ const char *const RauschTexte[] = {"Noise Reduction: Aus", "Noise Reduction: DOL
 
 QString ListenEintrag(const std::string &Titel, const std::string &Interpret, std::size_t Laenge)
 {
-    return AnsiInQString(ListenZeile(Titel, Interpret).substr(0, Laenge));
+    std::string zeile = ListenZeile(Titel, Interpret);
+    if (zeile.size() > Laenge)
+        zeile.resize(Laenge);
+    return AnsiInQString(zeile);
+}
+
+// The line that takes the most room. Shaping every line of a large collection
+// costs more than the list itself: lines are ranked by the sum of their
+// characters' widths, and the few widest of those are measured exactly.
+int BreitesteZeile(const QFont &Schrift, const QStringList &Zeilen)
+{
+    constexpr int Kandidaten = 8;
+    const QFontMetrics masse(Schrift);
+    std::vector<int> zeichenBreite(0x10000, -1);
+    std::vector<std::pair<int, int>> schaetzung; // (estimated width, line)
+    schaetzung.reserve(std::size_t(Zeilen.size()));
+    for (int i = 0; i < Zeilen.size(); ++i) {
+        int b = 0;
+        for (const QChar c : Zeilen.at(i)) {
+            int &w = zeichenBreite[c.unicode()];
+            if (w < 0)
+                w = masse.horizontalAdvance(c);
+            b += w;
+        }
+        schaetzung.emplace_back(b, i);
+    }
+    const auto n = std::min<std::size_t>(Kandidaten, schaetzung.size());
+    std::partial_sort(schaetzung.begin(), schaetzung.begin() + long(n), schaetzung.end(),
+                      [](const auto &a, const auto &b) { return a.first > b.first; });
+    int breiteste = schaetzung.front().second;
+    int breite = -1;
+    for (std::size_t k = 0; k < n; ++k) {
+        const int b = masse.horizontalAdvance(Zeilen.at(schaetzung[k].second));
+        if (b > breite) {
+            breite = b;
+            breiteste = schaetzung[k].second;
+        }
+    }
+    return breiteste;
 }
 
 QString Info(const char *Vorne, const std::string &Ansi)
@@ -55,8 +99,18 @@ TWaehleCDDialog::TWaehleCDDialog(QWidget *Eltern, std::vector<TCD *> Sammlung)
     m_ui->setupUi(this);
     Aufbauen({});
     auto *liste = Control<QListWidget>(101);
+    // One line each, all of one height: the list lays out without measuring
+    // every line of a large collection, and takes them in one insertion.
+    liste->setUniformItemSizes(true);
+    QStringList zeilen;
+    zeilen.reserve(int(m_sammlung.size()));
     for (const TCD *cd : m_sammlung)
-        liste->addItem(ListenEintrag(cd->GetCDTitel(), cd->GetCDInterpret(), LaengeCDZeile));
+        zeilen << ListenEintrag(cd->GetCDTitel(), cd->GetCDInterpret(), LaengeCDZeile);
+    liste->addItems(zeilen);
+    // The shared size is the first line's: give it that of the widest line,
+    // so that the list scrolls as far as it did with a size per line.
+    if (!zeilen.isEmpty())
+        liste->item(0)->setSizeHint(liste->sizeHintForIndex(liste->model()->index(BreitesteZeile(liste->font(), zeilen), 0)));
     liste->setCurrentRow(-1);
     liste->clearSelection();
     connect(liste, &QListWidget::itemSelectionChanged, this, &TWaehleCDDialog::ZeigeDetails);

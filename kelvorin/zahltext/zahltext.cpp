@@ -1,5 +1,6 @@
 #include "zahltext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -52,6 +53,16 @@ std::string ZahlInString(double Zahl, std::uint8_t width, std::uint8_t decimals)
     char puffer[400];
     std::snprintf(puffer, sizeof puffer, "%*.*f", static_cast<int>(width), d, wert);
     return Kurz(puffer);
+}
+
+std::string GanzzahlInString(long long Zahl, std::uint8_t width)
+{
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, Zahl).ptr;
+    const auto n = static_cast<std::size_t>(ende - ziffern);
+    std::string r(n < width ? width - n : 0, ' ');
+    r.append(ziffern, n);
+    return r;
 }
 
 double StringInZahl(std::string_view Text)
@@ -141,16 +152,25 @@ std::string PrependSpaces(std::string_view Text, std::uint8_t length)
 std::string ReplaceSharpS(std::string_view Text)
 {
     std::string r;
-    r.reserve(Text.size() + 8);
+    ReplaceSharpS(Text, r);
+    return r;
+}
+
+void ReplaceSharpS(std::string_view Text, std::string &Ziel)
+{
+    Ziel.clear();
+    // Room for the text as it is; only an "ß" makes it grow.
+    Ziel.reserve(std::min<std::size_t>(Text.size(), KurzTextLaenge));
     for (char c : Text) {
         if (static_cast<unsigned char>(c) == 0xDF)
-            r += "ss";
+            Ziel += "ss";
         else
-            r += c;
-        if (r.size() >= KurzTextLaenge)
+            Ziel += c;
+        if (Ziel.size() >= KurzTextLaenge)
             break;
     }
-    return Kurz(std::move(r));
+    if (Ziel.size() > KurzTextLaenge)
+        Ziel.resize(KurzTextLaenge);
 }
 
 std::string RemoveUnderscoreWord(std::string_view Text)

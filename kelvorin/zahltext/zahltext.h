@@ -10,6 +10,8 @@ constexpr std::size_t KurzTextLaenge = 255;
 
 // Fixed-point text of Zahl, halves rounded away from zero, right-aligned in width.
 std::string ZahlInString(double Zahl, std::uint8_t width, std::uint8_t decimals);
+// What ZahlInString(Zahl, width, 0) gives for a whole number, without floating point.
+std::string GanzzahlInString(long long Zahl, std::uint8_t width);
 // Value of the longest leading part of Text that reads as a number; 0 if none.
 double StringInZahl(std::string_view Text);
 char UpCase(char Ch);
@@ -19,5 +21,7 @@ std::string RemoveSpaces(std::string_view Str);
 std::string PrependZeros(std::string_view Text, std::uint8_t length);
 std::string PrependSpaces(std::string_view Text, std::uint8_t length);
 std::string ReplaceSharpS(std::string_view Text);
+// The same into Ziel, whose room is reused.
+void ReplaceSharpS(std::string_view Text, std::string &Ziel);
 // "_Die Rosen" -> "Rosen": a leading word marked with "_" does not count.
 std::string RemoveUnderscoreWord(std::string_view Text);

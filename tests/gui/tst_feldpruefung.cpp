@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ansitext.h"
 #include "tdialog.h"
 #include "tinfostatic.h"
 #include "tmeldungsattrappe.h"
+#include "zeichensatz.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ class TestFeldpruefung : public QObject
     Q_OBJECT
 
 private slots:
+    void ansiTextJedesByte();
     void init()
     {
         m_attrappe.Leeren();
@@ -247,6 +250,16 @@ private:
     TMeldungsAttrappe m_attrappe;
     std::unique_ptr<TPruefDialog> m_dialog;
 };
+
+// Every Windows-1252 byte reaches the window as through UTF-8.
+void TestFeldpruefung::ansiTextJedesByte()
+{
+    std::string alle;
+    for (int b = 1; b < 256; ++b)
+        alle += char(b);
+    QCOMPARE(AnsiInQString(alle), QString::fromStdString(AnsiInUtf8(alle)));
+    QCOMPARE(AnsiInQString(std::string()), QString());
+}
 
 QTEST_MAIN(TestFeldpruefung)
 #include "tst_feldpruefung.moc"

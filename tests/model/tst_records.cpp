@@ -29,6 +29,8 @@ class TestRecords : public QObject
 {
     Q_OBJECT
 private slots:
+    void titeltexteJederLaenge_data();
+    void titeltexteJederLaenge();
     void zeitregeln_data();
     void zeitregeln();
     void titelBestimmenSpielzeit();
@@ -338,6 +340,44 @@ void TestRecords::uebernahmeOhneTitelBehaeltZeiten()
     neu = baue();
     neu->UebernimmTitel(*alt);
     QCOMPARE(Zeit(neu->GetSpieldauer()), QByteArray("3:00"));
+}
+
+void TestRecords::titeltexteJederLaenge_data()
+{
+    QTest::addColumn<int>("laenge");
+    // Around the length a title keeps in place and beyond the 255 of a short text.
+    for (int n : {0, 1, 14, 15, 16, 255, 300})
+        QTest::addRow("%d", n) << n;
+}
+
+void TestRecords::titeltexteJederLaenge()
+{
+    QFETCH(int, laenge);
+    std::string text;
+    for (int i = 0; i < laenge; ++i)
+        text += char('a' + i % 26);
+    const std::string kurz = text.substr(0, 255);
+    TLied lied(text, text + "x", 1, 2, 7, text);
+    QCOMPARE(lied.GetLiedTitel(), kurz);
+    QCOMPARE(lied.GetLiedInterpret(), (text + "x").substr(0, 255));
+    QCOMPARE(lied.GetLiedKommentar(), text);
+
+    // Copies, moves and a stream round trip keep every text.
+    TLied kopie(lied);
+    TLied ziel("alt, und zwar lang genug", "", 0, 0, 1, "");
+    ziel = kopie;
+    TLied bewegt(std::move(kopie));
+    QCOMPARE(ziel.GetLiedKommentar(), text);
+    QCOMPARE(bewegt.GetLiedTitel(), kurz);
+    TOutStream aus;
+    bewegt.Store(aus);
+    TInStream ein(aus.Daten().data(), aus.Daten().size());
+    const TLied gelesen(ein);
+    QVERIFY(!ein.Fehler());
+    QCOMPARE(gelesen.GetLiedTitel(), kurz);
+    QCOMPARE(gelesen.GetLiedKommentar(), text);
+    QVERIFY(gelesen.PasstZu(TLied(kurz, "*", 0, 0, 0, "")));
+    QCOMPARE(lied.Kopie(3)->GetLiedKommentar(), text.substr(0, 3));
 }
 
 QTEST_APPLESS_MAIN(TestRecords)

@@ -8,6 +8,8 @@ class TestZahltext : public QObject
 private slots:
     void zahlInString_data();
     void zahlInString();
+    void ganzzahlWieZahl_data();
+    void ganzzahlWieZahl();
     void stringInZahl_data();
     void stringInZahl();
     void texte_data();
@@ -112,6 +114,20 @@ void TestZahltext::texte()
     else if (routine == "underscore")
         r = RemoveUnderscoreWord(e);
     QCOMPARE(QByteArray::fromStdString(r), aus);
+}
+
+void TestZahltext::ganzzahlWieZahl_data()
+{
+    QTest::addColumn<qlonglong>("zahl");
+    for (qlonglong z : {0LL, 1LL, -1LL, 9LL, 10LL, 255LL, 65535LL, -2147483647LL - 1, 2147483647LL})
+        QTest::addRow("%lld", z) << z;
+}
+
+void TestZahltext::ganzzahlWieZahl()
+{
+    QFETCH(qlonglong, zahl);
+    for (std::uint8_t breite : {0, 1, 3, 4, 10, 11, 12, 20})
+        QCOMPARE(GanzzahlInString(zahl, breite), ZahlInString(double(zahl), breite, 0));
 }
 
 QTEST_APPLESS_MAIN(TestZahltext)

@@ -1,0 +1,17 @@
+#include "ttext.h"
+
+void TText::Setze(std::string_view Text)
+{
+    if (Text.size() <= Marke) {
+        if (!Text.empty())
+            std::memcpy(m_platz, Text.data(), Text.size());
+        m_platz[Marke] = static_cast<char>(Leer - static_cast<char>(Text.size()));
+        return;
+    }
+    char *daten = new char[Text.size()];
+    std::memcpy(daten, Text.data(), Text.size());
+    const auto laenge = static_cast<std::uint32_t>(Text.size());
+    std::memcpy(m_platz, &daten, sizeof daten);
+    std::memcpy(m_platz + sizeof daten, &laenge, sizeof laenge);
+    m_platz[Marke] = AufDemHeap;
+}
