@@ -1,5 +1,6 @@
 #include "szddkopie.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <mspack.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,7 +47,21 @@ struct TSzddKopierer::TSystem : mspack_system
         int Fd = -1;
         bool Schreiben = false;
         TSystem *System = nullptr;
+        // The expansion writes byte by byte; one system call each would make
+        // a program's copy cost a million of them.
+        std::vector<char> Puffer; // PufferGroesse bytes for a file being written
+        std::size_t Belegt = 0;
+
+        bool Leeren()
+        {
+            const bool gut = SchreibeAlles(Fd, Puffer.data(), Belegt);
+            Belegt = 0;
+            if (!gut)
+                System->Fehler = true;
+            return gut;
+        }
     };
+    static constexpr std::size_t PufferGroesse = 65536;
 
     mode_t Modus = 0644;
     bool Fehler = false;
@@ -83,14 +99,18 @@ struct TSzddKopierer::TSystem : mspack_system
             fd = ::open(Name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Selbst(s)->Modus);
         if (fd < 0)
             return nullptr;
-        return reinterpret_cast<mspack_file *>(new TDatei{fd, schreiben, Selbst(s)});
+        auto *d = new TDatei{fd, schreiben, Selbst(s), {}, 0};
+        if (schreiben)
+            d->Puffer.resize(PufferGroesse);
+        return reinterpret_cast<mspack_file *>(d);
     }
 
     static void Schliesse(mspack_file *f)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
         if (d->Schreiben) {
-            if (!Abschliessen(d->Fd))
+            const bool geleert = d->Leeren();
+            if (!Abschliessen(d->Fd) || !geleert)
                 d->System->Fehler = true;
         } else {
             ::close(d->Fd);
@@ -112,20 +132,38 @@ struct TSzddKopierer::TSystem : mspack_system
     static int Schreibe(mspack_file *f, void *Puffer, int Bytes)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
-        if (SchreibeAlles(d->Fd, static_cast<const char *>(Puffer), std::size_t(Bytes)))
-            return Bytes;
-        d->System->Fehler = true;
-        return -1;
+        if (Bytes < 0)
+            return -1;
+        const char *daten = static_cast<const char *>(Puffer);
+        std::size_t rest = std::size_t(Bytes);
+        while (rest > 0) {
+            if (d->Belegt == PufferGroesse && !d->Leeren())
+                return -1;
+            const std::size_t n = std::min(rest, PufferGroesse - d->Belegt);
+            std::memcpy(d->Puffer.data() + d->Belegt, daten, n);
+            d->Belegt += n;
+            daten += n;
+            rest -= n;
+        }
+        return Bytes;
     }
 
     static int Suche(mspack_file *f, off_t Abstand, int Art)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
+        if (d->Schreiben && !d->Leeren())
+            return -1;
         const int woher = Art == MSPACK_SYS_SEEK_START ? SEEK_SET : Art == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END;
         return lseek(d->Fd, Abstand, woher) < 0 ? -1 : 0;
     }
 
-    static off_t Stelle(mspack_file *f) { return lseek(reinterpret_cast<TDatei *>(f)->Fd, 0, SEEK_CUR); }
+    static off_t Stelle(mspack_file *f)
+    {
+        auto *d = reinterpret_cast<TDatei *>(f);
+        if (d->Schreiben && !d->Leeren())
+            return -1;
+        return lseek(d->Fd, 0, SEEK_CUR);
+    }
     static void Nachricht(mspack_file *, const char *, ...) {}
     static void *Hole(mspack_system *, size_t Bytes) { return std::malloc(Bytes); }
     static void Gib(void *Zeiger) { std::free(Zeiger); }

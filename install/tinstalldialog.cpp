@@ -45,9 +45,11 @@ TInstallDialog::TInstallDialog(TInstallUmgebung Umgebung)
     SetzeTextLaenge(102, 499);
     m_ui->id102->setText(QString::fromLatin1(StandardZiel));
     connect(m_ui->id104, &QPushButton::clicked, this, &TInstallDialog::Installieren);
-    // Its end, by any button or the close box, ends the program; the progress
-    // window does not keep it alive.
-    connect(this, &QDialog::finished, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // Its end, by any button or the close box, ends the program. Not by quit():
+    // that first asks every window to close, and the progress window refuses.
+    // Bound to this dialog, so a run that is over leaves no call behind.
+    connect(
+        this, &QDialog::finished, this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 TInstallDialog::~TInstallDialog()

@@ -26,6 +26,13 @@ std::string Eintragsdatei(const TDateiEintrag &E)
     return "varelto-" + E.Menuedatei + ".desktop";
 }
 
+// GLib looks the program up before it turns "%%" back into "%", so a program
+// path with "%" would hide the item; env takes it as an argument instead.
+std::string ProgrammAufruf(const std::string &Pfad)
+{
+    return (Pfad.find('%') != std::string::npos ? "env " : "") + ExecArgument(Pfad);
+}
+
 } // namespace
 
 std::string DesktopText(const std::string &Text)
@@ -132,7 +139,7 @@ bool TMenueGruppe::GruppeAnlegen(const std::string &Ziel, const std::vector<TDat
             continue;
         const std::string pfad = Ziel + "/" + e.Name;
         std::string inhalt = "[Desktop Entry]\nType=Application\nName=" + DesktopText(e.Beschreibung) + "\n";
-        inhalt += "Exec=" + (e.Programm ? ExecArgument(pfad) : "xdg-open " + ExecArgument(pfad)) + "\n";
+        inhalt += "Exec=" + (e.Programm ? ProgrammAufruf(pfad) : "xdg-open " + ExecArgument(pfad)) + "\n";
         if (!programm.empty())
             inhalt += "TryExec=" + DesktopText(programm) + "\n";
         inhalt += "Terminal=false\n";

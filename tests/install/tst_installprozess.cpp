@@ -238,14 +238,24 @@ void TestInstallProzess::menueeintraegeStarten()
     u.insert("AUSGABE", h.Wurzel() + "/argumente");
     u.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    for (const char *eintrag : {"readme", "handbuch"}) {
+    // The program itself, replaced by a stub that tells how it was called.
+    const QString programm = ziel + "/varelto";
+    QVERIFY(QFile::remove(programm));
+    Schreibe(programm, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" > \"$AUSGABE\"\n");
+    QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const std::pair<const char *, QString> eintraege[] = {
+        {"readme", "1\n" + ziel + "/README.TXT\n"},
+        {"handbuch", "1\n" + ziel + "/HANDBUCH.RTF\n"},
+        {"varelto", "0\n" + programm + "\n"},
+    };
+    for (const auto &[eintrag, erwartet] : eintraege) {
         const QString datei = h.DatenHome() + "/applications/varelto-" + eintrag + ".desktop";
         QFile::remove(h.Wurzel() + "/argumente");
         const TLauf gio = h.Starte("gio", {"launch", datei}, {}, u);
-        QVERIFY2(gio.Code == 0, qPrintable(gio.Fehler));
+        QVERIFY2(gio.Code == 0, qPrintable(eintrag + (": " + gio.Fehler)));
         QTRY_VERIFY(QFileInfo(h.Wurzel() + "/argumente").size() > 0);
-        const QString name = QByteArray(eintrag) == "readme" ? "README.TXT" : "HANDBUCH.RTF";
-        QTRY_COMPARE(QString::fromUtf8(Inhalt(h.Wurzel() + "/argumente")), "1\n" + ziel + "/" + name + "\n");
+        QTRY_COMPARE(QString::fromUtf8(Inhalt(h.Wurzel() + "/argumente")), erwartet);
     }
     // Once the folder is gone the items hide themselves.
     QVERIFY(QDir(ziel).removeRecursively());
