@@ -37,6 +37,10 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$ordner/anzeig
 xpid=$!
 bis Xvfb "$xpid" "$ordner/xvfb.log" test -s "$ordner/anzeige"
 export DISPLAY=":$(cat "$ordner/anzeige")"
+# The number comes before the server takes connections on a loaded machine:
+# wait until a client gets through.
+x_antwortet() { xprop -root _NET_SUPPORTED >/dev/null 2>&1; }
+bis Xvfb "$xpid" "$ordner/xvfb.log" x_antwortet
 export HOME="$ordner/home" XDG_CONFIG_HOME="$ordner/config" XDG_RUNTIME_DIR="$ordner/run"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
