@@ -213,6 +213,8 @@ void TestCliDrucklisten::ausgaenge_data()
                                        << "Die Sammlung hat keine CD mit dem Index 30.\n";
     QTest::newRow("--cd not a number") << QStringList{"titelliste", "VOLL", "--cd", "x"} << 1
                                        << "Die Sammlung hat keine CD mit dem Index x.\n";
+    QTest::newRow("--cd with an umlaut") << QStringList{"titelliste", "VOLL", "--cd", "ü"} << 1
+                                         << "Die Sammlung hat keine CD mit dem Index ü.\n";
     QTest::newRow("foreign option") << QStringList{"liste", "VOLL", "--cd"} << 2 << "";
     QTest::newRow("unknown option") << QStringList{"titelliste", "VOLL", "--cd", "0", "--bunt"} << 2 << "";
 }
