@@ -4,6 +4,7 @@
 #include "listentexte.h"
 #include "tcdsammlung.h"
 #include "ttitellistedruck.h"
+#include "zeichensatz.h"
 
 int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {
@@ -11,8 +12,11 @@ int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> 
     if (!Auftrag.CD)
         return Fehler(KeineAktuelleCDText);
     const auto Index = LeseIndex(*Auftrag.CD);
-    if (!Index || *Index >= Auftrag.Sammlung.Count())
-        return Fehler("Die Sammlung hat keine CD mit dem Index " + *Auftrag.CD + ".");
+    if (!Index || *Index >= Auftrag.Sammlung.Count()) {
+        // The index as typed, in the message's own character set.
+        const std::string Gegeben = Utf8InAnsi(*Auftrag.CD).value_or("?");
+        return Fehler("Die Sammlung hat keine CD mit dem Index " + Gegeben + ".");
+    }
     Printout = std::make_unique<TTitellisteDruck>("Titelliste", *Auftrag.Sammlung.At(*Index),
                                                   !Auftrag.OhneTitelKommentar, Auftrag.MitCDKommentar);
     return ExitOk;

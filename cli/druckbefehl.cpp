@@ -15,6 +15,7 @@
 #include "druckedokument.h"
 #include "drucktexte.h"
 #include "geraet.h"
+#include "listentexte.h"
 #include "targumente.h"
 #include "zeichensatz.h"
 
@@ -108,9 +109,8 @@ int BefehlDrucken(const std::vector<std::string> &Woerter)
     QGuiApplication app(argc, argv);
 
     TCliRueckfrage rueckfrage(args.Schalter("trotzdem"));
-    const auto dateiname = Utf8InAnsi(ein);
     TDruckAuftrag auftrag{*sammlung,
-                          dateiname ? *dateiname : ein,
+                          DruckName(QString::fromUtf8(ein.c_str())),
                           args.Wert("layout"),
                           args.Wert("cd"),
                           args.Schalter("mit-cd-kommentar"),

@@ -10,7 +10,7 @@ target_link_libraries(varelto_print_core PUBLIC varelto_textstuecke)
 
 target_sources(varelto_print_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/kommentarumbruch.cpp ${CMAKE_CURRENT_LIST_DIR}/kommentarumbruch.h
-    ${CMAKE_CURRENT_LIST_DIR}/listentexte.h
+    ${CMAKE_CURRENT_LIST_DIR}/listentexte.cpp ${CMAKE_CURRENT_LIST_DIR}/listentexte.h
     ${CMAKE_CURRENT_LIST_DIR}/tlistendruck.h ${CMAKE_CURRENT_LIST_DIR}/traumpruefung.h
     ${CMAKE_CURRENT_LIST_DIR}/tschriftvorrat.cpp ${CMAKE_CURRENT_LIST_DIR}/tschriftvorrat.h
     ${CMAKE_CURRENT_LIST_DIR}/tcdlistedruck.cpp ${CMAKE_CURRENT_LIST_DIR}/tcdlistedruck.h

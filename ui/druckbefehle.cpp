@@ -17,7 +17,6 @@
 #include "trueckfrage.h"
 #include "tseitenlayoutdialog.h"
 #include "ttitellistedruck.h"
-#include "zeichensatz.h"
 
 namespace {
 
@@ -41,20 +40,6 @@ void Drucke(THauptfenster &F, TPrintout &Printout)
     F.Drucker().SeitenbereichAus();
     F.Drucker().Print(&F, Printout);
     F.Drucker().SeitenbereichAn();
-}
-
-// The file name as the list prints it: a character Windows-1252 cannot hold
-// becomes "?", since the name only labels the printout.
-std::string DruckName(const QString &Dateiname)
-{
-    if (Dateiname.isEmpty())
-        return OhneNamenText;
-    std::string Name;
-    for (const char32_t c : Dateiname.toUcs4()) {
-        const int Zeichen = AnsiZeichen(c);
-        Name += Zeichen < 0 ? '?' : static_cast<char>(Zeichen);
-    }
-    return Name;
 }
 
 void ListeDrucken(THauptfenster &F)

@@ -1,35 +1,15 @@
 // varelto-cli drucken liste and titelliste, read back with poppler's tools.
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "beispielmedien.h"
+#include "cliprozess.h"
 #include "sammlungsdatei.h"
 
 namespace {
-
-struct TLauf
-{
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
-
-TLauf Starte(const QString &Programm, const QStringList &Argumente)
-{
-    QProcess p;
-    p.start(Programm, Argumente);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-TLauf Cli(const QStringList &Argumente)
-{
-    return Starte(QStringLiteral(VARELTO_CLI), Argumente);
-}
 
 struct TWort
 {
@@ -40,7 +20,7 @@ struct TWort
 // The words of each page with their boxes in points.
 QList<QList<TWort>> Seiten(const QString &Pdf)
 {
-    const TLauf l = Starte("pdftotext", {"-bbox", Pdf, "-"});
+    const TLauf l = LaufeProgramm("pdftotext", {"-bbox", Pdf, "-"});
     QList<QList<TWort>> seiten;
     const QRegularExpression wort(
         R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<)re");
@@ -88,6 +68,8 @@ class TestCliDrucklisten : public QObject
 private slots:
     void initTestCase();
     void liste();
+    void name_data();
+    void name();
     void schlichteListe();
     void titelliste();
     void ausgaenge_data();
@@ -114,10 +96,10 @@ void TestCliDrucklisten::initTestCase()
 void TestCliDrucklisten::liste()
 {
     const QString pdf = m_ordner.filePath("liste.pdf");
-    const TLauf l = Cli({"drucken", "liste", m_voll, pdf});
+    const TLauf l = LaufeCli({"drucken", "liste", m_voll, pdf});
     QCOMPARE(l.Code, 0);
     QCOMPARE(l.Fehler, QString());
-    const TLauf info = Starte("pdfinfo", {pdf});
+    const TLauf info = LaufeProgramm("pdfinfo", {pdf});
     QVERIFY(info.Aus.contains(QRegularExpression("Title: +CD Liste\n")));
     const auto S = Seiten(pdf);
     QVERIFY(S.size() >= 2);
@@ -157,10 +139,33 @@ void TestCliDrucklisten::liste()
     QVERIFY(Texte(S.last()).contains("E"));
 }
 
+void TestCliDrucklisten::name_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("gedruckt");
+    QTest::newRow("Windows-1252") << QStringLiteral("Müller.CDs") << QStringLiteral("Müller.CDs");
+    QTest::newRow("outside Windows-1252") << QStringLiteral("Ωmega.CDs") << QStringLiteral("?mega.CDs");
+}
+
+// EIN.CDs as given, with "?" where the window's name would have one too.
+void TestCliDrucklisten::name()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, gedruckt);
+    QFile::remove(m_ordner.filePath(datei));
+    QVERIFY(QFile::copy(m_voll, m_ordner.filePath(datei)));
+    QCOMPARE(LaufeCli({"drucken", "liste", datei, "name.pdf"}, m_ordner.path()).Code, 0);
+    const QStringList Eins = Texte(Seiten(m_ordner.filePath("name.pdf"))[0]);
+    QCOMPARE(Eins.mid(1, 2), (QStringList{"CD-Sammlung:", gedruckt}));
+    const auto Fuss = Eins.indexOf("Dateiname:");
+    QVERIFY(Fuss > 0);
+    QCOMPARE(Eins.value(Fuss + 1), gedruckt);
+}
+
 void TestCliDrucklisten::schlichteListe()
 {
     const QString pdf = m_ordner.filePath("schlicht.pdf");
-    QCOMPARE(Cli({"drucken", "liste", m_voll, pdf, "--layout", "0"}).Code, 0);
+    QCOMPARE(LaufeCli({"drucken", "liste", m_voll, pdf, "--layout", "0"}).Code, 0);
     const auto S = Seiten(pdf);
     const QStringList Eins = Texte(S[0]);
     const int Intro = Eins.indexOf("Ausgabe");
@@ -174,7 +179,7 @@ void TestCliDrucklisten::schlichteListe()
 void TestCliDrucklisten::titelliste()
 {
     const QString pdf = m_ordner.filePath("titel.pdf");
-    QCOMPARE(Cli({"drucken", "titelliste", m_voll, pdf, "--cd", "1", "--mit-cd-kommentar"}).Code, 0);
+    QCOMPARE(LaufeCli({"drucken", "titelliste", m_voll, pdf, "--cd", "1", "--mit-cd-kommentar"}).Code, 0);
     const QStringList Eins = Texte(Seiten(pdf)[0]);
     QCOMPARE(Eins.mid(0, 6), (QStringList{"Titel", "00002", "Interpret", "00002", "Medium:", "Compact"}));
     for (const char *Wort : {"Gesamtzeit:", "Spielzeit:", "Rest:", "Quelle:", "Radio", "zur"})
@@ -184,7 +189,7 @@ void TestCliDrucklisten::titelliste()
     QCOMPARE(Eins.count("Kommentar:"), 4);
 
     const QString ohne = m_ordner.filePath("ohne.pdf");
-    QCOMPARE(Cli({"drucken", "titelliste", m_voll, ohne, "--cd", "0", "--ohne-titel-kommentar"}).Code, 0);
+    QCOMPARE(LaufeCli({"drucken", "titelliste", m_voll, ohne, "--cd", "0", "--ohne-titel-kommentar"}).Code, 0);
     QVERIFY(!Texte(Seiten(ohne)[0]).contains("Kommentar:"));
 }
 
@@ -208,6 +213,8 @@ void TestCliDrucklisten::ausgaenge_data()
                                        << "Die Sammlung hat keine CD mit dem Index 30.\n";
     QTest::newRow("--cd not a number") << QStringList{"titelliste", "VOLL", "--cd", "x"} << 1
                                        << "Die Sammlung hat keine CD mit dem Index x.\n";
+    QTest::newRow("--cd with an umlaut") << QStringList{"titelliste", "VOLL", "--cd", "ü"} << 1
+                                         << "Die Sammlung hat keine CD mit dem Index ü.\n";
     QTest::newRow("foreign option") << QStringList{"liste", "VOLL", "--cd"} << 2 << "";
     QTest::newRow("unknown option") << QStringList{"titelliste", "VOLL", "--cd", "0", "--bunt"} << 2 << "";
 }
@@ -223,7 +230,7 @@ void TestCliDrucklisten::ausgaenge()
     for (const QString &w : argumente)
         a << (w == "LEER" ? m_leer : w == "VOLL" ? m_voll : w);
     a.insert(3, pdf);
-    const TLauf l = Cli(a);
+    const TLauf l = LaufeCli(a);
     QCOMPARE(l.Code, code);
     QCOMPARE(QFile::exists(pdf), code == 0);
     if (code == 1)
