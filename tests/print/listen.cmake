@@ -10,10 +10,8 @@ varelto_add_test(tst_cddetaildruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cddetai
 varelto_add_test(tst_titellistedruck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_titellistedruck.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h ${CMAKE_CURRENT_LIST_DIR}/druckaufzeichnung.h
                  LIBS varelto_print_core)
-varelto_add_test(tst_cli_drucklisten SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cli_drucklisten.cpp
+varelto_add_test(tst_cli_drucklisten CLI SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_cli_drucklisten.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h LIBS varelto_model)
-target_compile_definitions(tst_cli_drucklisten PRIVATE VARELTO_CLI="$<TARGET_FILE:varelto-cli>")
-add_dependencies(tst_cli_drucklisten varelto-cli)
 varelto_add_test(tst_drucklistenbefehle GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_drucklistenbefehle.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h LIBS varelto_ui)
 target_include_directories(tst_drucklistenbefehle PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui)
