@@ -13,9 +13,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QFileDialog>
+#include <QPageSetupDialog>
 #include <functional>
 
 #include "tdeltiteldialog.h"
+#include "tdruckdialog.h"
+#include "tdruckerlisteattrappe.h"
 #include "fenster.h"
 #include "gemalt.h"
 #include "thauptfenster.h"
@@ -208,6 +213,41 @@ private slots:
         QVERIFY(!mitteBox.isNull());
         const QPoint abstand = mitteBox - f.frameGeometry().center();
         QVERIFY2(abstand.manhattanLength() < 60, qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+    }
+    // Print the list into a PDF file, with a look at the page settings on the
+    // way: each window that closes hands the keyboard back to the one below,
+    // and once the pages are out the main window has it again.
+    void listeDruckenBisZumEnde()
+    {
+        const TDruckerListeAttrappe drucker({PdfDateiDrucker()});
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
+        THauptfenster f;
+        auto cd = std::make_unique<TCD>(3, 1, "Eins", "Band", 45, 0, 0, 0, "", 0, false, "");
+        QCOMPARE(f.Sammlung().Insert(cd), TEinfuegen::Eingefuegt);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f, 10000));
+        TAblauf ablauf({
+            [&] { return AktivesFenster<TDruckDialog>() && Taste(QStringLiteral("alt+e")); },
+            [&] { return AktivesFenster<QPageSetupDialog>() && Taste(QStringLiteral("Escape")); },
+            [&] { return AktivesFenster<TDruckDialog>() && Taste(QStringLiteral("Return")); },
+            [&] {
+                return AktivesFenster<QFileDialog>() && Taste(QStringLiteral("ctrl+a"))
+                    && Xdo({QStringLiteral("type"), pdf}) && Taste(QStringLiteral("Return"));
+            },
+        });
+        QVERIFY(Taste(QStringLiteral("alt+d")));
+        QMenu *dateiMenue = f.menuBar()->actions().at(0)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(dateiMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("d")));
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && QFileInfo::exists(pdf) && !QApplication::activeModalWidget(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
+        QVERIFY(Taste(QStringLiteral("alt+t")));
+        QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("Escape")));
+        QTRY_VERIFY(!titelMenue->isVisible());
     }
 };
 
