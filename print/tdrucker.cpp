@@ -14,6 +14,7 @@
 #include "dateidialog.h"
 #include "druckedokument.h"
 #include "drucktexte.h"
+#include "fenster.h"
 #include "geraet.h"
 #include "meldung.h"
 #include "tabbruchdialog.h"
@@ -223,6 +224,8 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
             QApplication::restoreOverrideCursor();
             Eltern->setEnabled(true);
             abbruch.hide();
+            // The abort dialog had the focus; it has no owner to hand it back to.
+            GibFokusZurueck(Eltern);
         });
         abbruch.show();
         lauf.NachSeite = [&abbruch] {

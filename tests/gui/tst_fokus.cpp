@@ -18,6 +18,7 @@
 #include <QPageSetupDialog>
 #include <functional>
 
+#include "tabbruchdialog.h"
 #include "tdeltiteldialog.h"
 #include "tdruckdialog.h"
 #include "tdruckerlisteattrappe.h"
@@ -216,7 +217,8 @@ private slots:
     }
     // Print the list into a PDF file, with a look at the page settings on the
     // way: each window that closes hands the keyboard back to the one below,
-    // and once the pages are out the main window has it again.
+    // and once the pages are out and the abort dialog is gone the main window
+    // has it again.
     void listeDruckenBisZumEnde()
     {
         const TDruckerListeAttrappe drucker({PdfDateiDrucker()});
@@ -224,10 +226,20 @@ private slots:
         QVERIFY(ordner.isValid());
         const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
         THauptfenster f;
-        auto cd = std::make_unique<TCD>(3, 1, "Eins", "Band", 45, 0, 0, 0, "", 0, false, "");
-        QCOMPARE(f.Sammlung().Insert(cd), TEinfuegen::Eingefuegt);
+        // Enough pages that the abort dialog stands on the screen for a while.
+        for (int i = 0; i < 800; ++i) {
+            auto cd = std::make_unique<TCD>(3, 1, "CD " + std::to_string(i), "Band", 45, 0, 0, 0, "", 0, false, "");
+            QCOMPARE(f.Sammlung().Insert(cd), TEinfuegen::Eingefuegt);
+        }
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f, 10000));
+        bool abbruchGezeigt = false;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                abbruchGezeigt = abbruchGezeigt || (qobject_cast<TAbbruchDialog *>(w) && w->isVisible());
+        });
+        probe.start(5);
         TAblauf ablauf({
             [&] { return AktivesFenster<TDruckDialog>() && Taste(QStringLiteral("alt+e")); },
             [&] { return AktivesFenster<QPageSetupDialog>() && Taste(QStringLiteral("Escape")); },
@@ -242,6 +254,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dateiMenue->isVisible(), 10000);
         QVERIFY(Taste(QStringLiteral("d")));
         QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && QFileInfo::exists(pdf) && !QApplication::activeModalWidget(), 20000);
+        QVERIFY(abbruchGezeigt);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
         QVERIFY(Taste(QStringLiteral("alt+t")));
         QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
