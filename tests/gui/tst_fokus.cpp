@@ -90,6 +90,17 @@ class TestFokus : public QObject
 {
     Q_OBJECT
 
+    // The main window is active again and Alt+T opens its menu "&Titel".
+    void TastaturImHauptfenster(THauptfenster &F)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &F, 10000);
+        QVERIFY(Taste(QStringLiteral("alt+t")));
+        QMenu *titelMenue = F.menuBar()->actions().at(2)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("Escape")));
+        QTRY_VERIFY(!titelMenue->isVisible());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -140,11 +151,7 @@ private slots:
         QCOMPARE(aktuell->GetTitelliste().Count(), 2);
         QCOMPARE(aktuell->GetTitelliste().At(1)->GetLiedTitel(), std::string("Lied 3"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
-        QVERIFY(Taste(QStringLiteral("alt+t")));
-        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
-        QVERIFY(Taste(QStringLiteral("Escape")));
-        QTRY_VERIFY(!titelMenue->isVisible());
+        TastaturImHauptfenster(f);
     }
 
     // The search opens the selection over the main window while its own
@@ -175,12 +182,7 @@ private slots:
         QVERIFY(Taste(QStringLiteral("s")));
         QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && !auswahl, 20000);
         QVERIFY(!f.AktuelleCD());
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
-        QVERIFY(Taste(QStringLiteral("alt+t")));
-        QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
-        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
-        QVERIFY(Taste(QStringLiteral("Escape")));
-        QTRY_VERIFY(!titelMenue->isVisible());
+        TastaturImHauptfenster(f);
     }
 
     // What the X server shows of the wait window right after it is made, before
@@ -255,12 +257,7 @@ private slots:
         QVERIFY(Taste(QStringLiteral("d")));
         QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && QFileInfo::exists(pdf) && !QApplication::activeModalWidget(), 20000);
         QVERIFY(abbruchGezeigt);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
-        QVERIFY(Taste(QStringLiteral("alt+t")));
-        QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
-        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
-        QVERIFY(Taste(QStringLiteral("Escape")));
-        QTRY_VERIFY(!titelMenue->isVisible());
+        TastaturImHauptfenster(f);
     }
 };
 
