@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPointer>
 #include <QTreeView>
 
 #include "fenster.h"
@@ -77,10 +76,7 @@ public:
         } else {
             dialog.selectFile(info.absoluteFilePath());
         }
-        const QPointer<QWidget> besitzer = Besitzer;
-        MacheModalZu(&dialog, Besitzer);
-        const int ende = dialog.exec();
-        GibFokusZurueck(besitzer);
+        const int ende = FuehreModalAus(dialog, Besitzer);
         if (ende != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return IDCANCEL;
         Name = dialog.selectedFiles().constFirst();

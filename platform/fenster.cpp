@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -47,6 +49,16 @@ void GibFokusZurueck(QWidget *Besitzer)
         return;
     if (fenster->isVisible() && !fenster->isMinimized())
         fenster->activateWindow();
+}
+
+int FuehreModalAus(QDialog &Dialog, QWidget *Besitzer)
+{
+    // The owner may go while the dialog is open.
+    const QPointer<QWidget> besitzer = Besitzer;
+    MacheModalZu(&Dialog, Besitzer);
+    const int ende = Dialog.exec();
+    GibFokusZurueck(besitzer);
+    return ende;
 }
 
 void ZeigeUndWarte(QWidget *Fenster)

@@ -3,6 +3,7 @@
 // window hierarchy only, so that windows of their own (the pictures) stay
 // usable, and the focus back to it once they close.
 
+class QDialog;
 class QWidget;
 
 // Call before exec(): with an owner, modal to the owner's window alone.
@@ -11,6 +12,9 @@ void MacheModalZu(QWidget *Dialog, const QWidget *Besitzer);
 // window manager would otherwise leave no window active when the closing
 // window was not active itself at that moment.
 void GibFokusZurueck(QWidget *Besitzer);
+// Both around Dialog's exec(), for any modal dialog with that owner; gives
+// exec()'s result.
+int FuehreModalAus(QDialog &Dialog, QWidget *Besitzer);
 // Shows Fenster and waits (at most a moment, taking no user input) until the
 // window system has put it on the screen, so that what follows sits over it or
 // paints into it.

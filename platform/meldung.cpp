@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 #include "fenster.h"
@@ -58,10 +57,7 @@ public:
         for (const Knopf &k : knoepfe)
             ids.emplace_back(box.addButton(QString::fromUtf8(k.Text), k.Rolle), k.Id);
         box.setDefaultButton(static_cast<QPushButton *>(ids.front().first));
-        const QPointer<QWidget> besitzer = Besitzer;
-        MacheModalZu(&box, Besitzer);
-        box.exec();
-        GibFokusZurueck(besitzer);
+        FuehreModalAus(box, Besitzer);
         for (const auto &[knopf, id] : ids)
             if (box.clickedButton() == knopf)
                 return id;

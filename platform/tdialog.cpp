@@ -195,8 +195,6 @@ void TDialog::SetzeTextLaenge(int Id, int Laenge)
 
 int TDialog::Ausfuehren()
 {
-    const QPointer<QWidget> besitzer = parentWidget();
-    MacheModalZu(this, besitzer);
     // The window manager cuts a caption that is wider than the window; its
     // bold caption font, the icon and the three buttons need room besides.
     QFont fett = font();
@@ -204,9 +202,7 @@ int TDialog::Ausfuehren()
     const int titelBreite = QFontMetrics(fett).horizontalAdvance(windowTitle()) + 110;
     if (minimumWidth() < titelBreite && maximumWidth() >= titelBreite)
         setMinimumWidth(titelBreite);
-    const int ende = exec();
-    GibFokusZurueck(besitzer);
-    return ende;
+    return FuehreModalAus(*this, parentWidget());
 }
 
 void TDialog::SetzeTransfer(const TTransfer &Puffer)

@@ -6,6 +6,7 @@
 
 #include "ansitext.h"
 #include "drucktexte.h"
+#include "fenster.h"
 #include "meldung.h"
 #include "ui_PrintDialogB.h"
 
@@ -42,7 +43,7 @@ TDruckDialog::TDruckDialog(QWidget *Eltern, const TDruckerEintrag &Drucker, QPri
     connect(m_ui->id101, &QPushButton::clicked, this, [this] {
         // The printer's own settings; they count from this job on.
         QPageSetupDialog einstellungen(&m_einstellungen, this);
-        einstellungen.exec();
+        FuehreModalAus(einstellungen, this);
     });
 }
 

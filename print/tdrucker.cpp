@@ -17,6 +17,7 @@
 #include "druckedokument.h"
 #include "ersetzungsziel.h"
 #include "drucktexte.h"
+#include "fenster.h"
 #include "geraet.h"
 #include "meldung.h"
 #include "tabbruchdialog.h"
@@ -295,6 +296,8 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
             QApplication::restoreOverrideCursor();
             Eltern->setEnabled(true);
             abbruch.hide();
+            // The abort dialog had the focus; it has no owner to hand it back to.
+            GibFokusZurueck(Eltern);
         });
         abbruch.show();
         lauf.NachSeite = [&abbruch] {

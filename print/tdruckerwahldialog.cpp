@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include "fenster.h"
 #include "tdrucker.h"
 #include "ui_PrinterSetupB.h"
 
@@ -30,7 +31,7 @@ TDruckerWahlDialog::TDruckerWahlDialog(QWidget *Eltern, std::vector<TDruckerEint
             m_einstellungenVon = i;
         }
         QPageSetupDialog einstellungen(m_einstellungen.get(), this);
-        einstellungen.exec();
+        FuehreModalAus(einstellungen, this);
     });
 }
 

@@ -127,3 +127,20 @@ if [ -n "${WEITERE:-}" ]; then
     taste Escape
     warte "Kelvorin Varelto"
 fi
+
+# The print dialogs, and the page settings opened from them.
+weitere seitenlayout "Seitenlayout" "alt+d l" Escape
+weitere titelliste-drucken "Titelliste drucken" "alt+c t" Escape
+weitere drucker-waehlen "Select Printer" "alt+d i" Escape
+if [ -n "${WEITERE:-}" ]; then
+    taste alt+d d
+    warte "Drucken"
+    foto drucken "$WEITERE"
+    taste alt+e
+    warte "Seite einrichten"
+    foto seite-einrichten "$WEITERE"
+    taste Escape
+    warte "Drucken"
+    taste Escape
+    warte "Kelvorin Varelto"
+fi

@@ -5,11 +5,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QTimer>
+#include <functional>
 #include <QTest>
 
 #include <set>
 
+#include "befehlsids.h"
 #include "dialogtreiber.h"
 #include "profil.h"
 #include "programmstart.h"
@@ -18,6 +22,9 @@
 #include "tmeldungsattrappe.h"
 #include "tprogrammstartattrappe.h"
 #include "tstreamable.h"
+#include "tdruckdialog.h"
+#include "tdruckerliste.h"
+#include "tdruckerlisteattrappe.h"
 #include "thauptfenster.h"
 #include "twaehlecddialog.h"
 
@@ -204,7 +211,10 @@ private slots:
     // the last one later, from the event loop.
     // A picture window is a window of its own: the selection dialog blocks
     // the main window, not the picture, which closes while the dialog is open.
-    void schliesstNebenOffenerAuswahl()
+private:
+    // Opens a picture window beside F, then Dialog over F: the dialog blocks
+    // F and not the picture, which closes while the dialog stays open.
+    void SchliesseBildNeben(THauptfenster &F, const std::function<void(const std::function<void()> &)> &Dialog)
     {
         struct TBlockaden : QObject
         {
@@ -216,21 +226,53 @@ private slots:
                 return false;
             }
         } blockaden;
-        THauptfenster f;
-        f.show();
+        F.show();
         auto neu = MitBild(Bild("bild8.bmp"));
         TCD *cd = neu.get();
-        QCOMPARE(f.Sammlung().Insert(neu), TEinfuegen::Eingefuegt);
-        QPointer<TBildFenster> bild = BildAnzeigen(&f, cd);
+        QCOMPARE(F.Sammlung().Insert(neu), TEinfuegen::Eingefuegt);
+        QPointer<TBildFenster> bild = BildAnzeigen(&F, cd);
         QVERIFY(bild);
-        f.installEventFilter(&blockaden);
+        F.installEventFilter(&blockaden);
         bild->installEventFilter(&blockaden);
-        MitDialog<TWaehleCDDialog>(f, 201, [&](TWaehleCDDialog &d) {
-            QVERIFY(blockaden.Blockiert.count(&f));
+        bool geprueft = false;
+        Dialog([&] {
+            QWidget *d = QApplication::activeModalWidget();
+            QVERIFY(d);
+            QVERIFY(blockaden.Blockiert.count(&F));
             QVERIFY(!blockaden.Blockiert.count(bild.data()));
             bild->close();
             QTRY_VERIFY(!bild);
-            QVERIFY(d.isVisible());
+            QVERIFY(d->isVisible());
+            geprueft = true;
+        });
+        QVERIFY(geprueft);
+    }
+
+private slots:
+    void schliesstNebenOffenerAuswahl()
+    {
+        THauptfenster f;
+        SchliesseBildNeben(f, [&](const std::function<void()> &Pruefe) {
+            MitDialog<TWaehleCDDialog>(f, 201, [&](TWaehleCDDialog &) { Pruefe(); });
+        });
+    }
+
+    // The page settings, a dialog opened from a dialog, are modal the same way.
+    void schliesstNebenSeiteEinrichten()
+    {
+        const TDruckerListeAttrappe drucker({PdfDateiDrucker()});
+        THauptfenster f;
+        SchliesseBildNeben(f, [&](const std::function<void()> &Pruefe) {
+            MitDialog<TDruckDialog>(f, Befehl::ListeDrucken, [&](TDruckDialog &d) {
+                QTimer::singleShot(0, [&] {
+                    QTRY_VERIFY(qobject_cast<QPageSetupDialog *>(QApplication::activeModalWidget()));
+                    QPointer<QWidget> einstellungen = QApplication::activeModalWidget();
+                    Pruefe();
+                    einstellungen->close();
+                });
+                Druecke(d, 101);
+                Druecke(d, 2);
+            });
         });
     }
 

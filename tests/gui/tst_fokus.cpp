@@ -13,9 +13,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QFileDialog>
+#include <QPageSetupDialog>
 #include <functional>
 
+#include "tabbruchdialog.h"
 #include "tdeltiteldialog.h"
+#include "tdruckdialog.h"
+#include "tdruckerlisteattrappe.h"
 #include "fenster.h"
 #include "gemalt.h"
 #include "thauptfenster.h"
@@ -84,6 +90,17 @@ class TestFokus : public QObject
 {
     Q_OBJECT
 
+    // The main window is active again and Alt+T opens its menu "&Titel".
+    void TastaturImHauptfenster(THauptfenster &F)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &F, 10000);
+        QVERIFY(Taste(QStringLiteral("alt+t")));
+        QMenu *titelMenue = F.menuBar()->actions().at(2)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("Escape")));
+        QTRY_VERIFY(!titelMenue->isVisible());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -134,11 +151,7 @@ private slots:
         QCOMPARE(aktuell->GetTitelliste().Count(), 2);
         QCOMPARE(aktuell->GetTitelliste().At(1)->GetLiedTitel(), std::string("Lied 3"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
-        QVERIFY(Taste(QStringLiteral("alt+t")));
-        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
-        QVERIFY(Taste(QStringLiteral("Escape")));
-        QTRY_VERIFY(!titelMenue->isVisible());
+        TastaturImHauptfenster(f);
     }
 
     // The search opens the selection over the main window while its own
@@ -169,12 +182,7 @@ private slots:
         QVERIFY(Taste(QStringLiteral("s")));
         QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && !auswahl, 20000);
         QVERIFY(!f.AktuelleCD());
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &f, 10000);
-        QVERIFY(Taste(QStringLiteral("alt+t")));
-        QMenu *titelMenue = f.menuBar()->actions().at(2)->menu();
-        QTRY_VERIFY_WITH_TIMEOUT(titelMenue->isVisible(), 10000);
-        QVERIFY(Taste(QStringLiteral("Escape")));
-        QTRY_VERIFY(!titelMenue->isVisible());
+        TastaturImHauptfenster(f);
     }
 
     // What the X server shows of the wait window right after it is made, before
@@ -208,6 +216,48 @@ private slots:
         QVERIFY(!mitteBox.isNull());
         const QPoint abstand = mitteBox - f.frameGeometry().center();
         QVERIFY2(abstand.manhattanLength() < 60, qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
+    }
+    // Print the list into a PDF file, with a look at the page settings on the
+    // way: each window that closes hands the keyboard back to the one below,
+    // and once the pages are out and the abort dialog is gone the main window
+    // has it again.
+    void listeDruckenBisZumEnde()
+    {
+        const TDruckerListeAttrappe drucker({PdfDateiDrucker()});
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString pdf = ordner.filePath(QStringLiteral("liste.pdf"));
+        THauptfenster f;
+        // Enough pages that the abort dialog stands on the screen for a while.
+        for (int i = 0; i < 800; ++i) {
+            auto cd = std::make_unique<TCD>(3, 1, "CD " + std::to_string(i), "Band", 45, 0, 0, 0, "", 0, false, "");
+            QCOMPARE(f.Sammlung().Insert(cd), TEinfuegen::Eingefuegt);
+        }
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f, 10000));
+        bool abbruchGezeigt = false;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                abbruchGezeigt = abbruchGezeigt || (qobject_cast<TAbbruchDialog *>(w) && w->isVisible());
+        });
+        probe.start(5);
+        TAblauf ablauf({
+            [&] { return AktivesFenster<TDruckDialog>() && Taste(QStringLiteral("alt+e")); },
+            [&] { return AktivesFenster<QPageSetupDialog>() && Taste(QStringLiteral("Escape")); },
+            [&] { return AktivesFenster<TDruckDialog>() && Taste(QStringLiteral("Return")); },
+            [&] {
+                return AktivesFenster<QFileDialog>() && Taste(QStringLiteral("ctrl+a"))
+                    && Xdo({QStringLiteral("type"), pdf}) && Taste(QStringLiteral("Return"));
+            },
+        });
+        QVERIFY(Taste(QStringLiteral("alt+d")));
+        QMenu *dateiMenue = f.menuBar()->actions().at(0)->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(dateiMenue->isVisible(), 10000);
+        QVERIFY(Taste(QStringLiteral("d")));
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && QFileInfo::exists(pdf) && !QApplication::activeModalWidget(), 20000);
+        QVERIFY(abbruchGezeigt);
+        TastaturImHauptfenster(f);
     }
 };
 

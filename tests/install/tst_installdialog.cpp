@@ -62,6 +62,7 @@ private slots:
     void disketteZwei();
     void schliessenBeendetDasProgramm_data();
     void schliessenBeendetDasProgramm();
+    void fortschrittZeigtLangePfade();
 
 private:
     TInstallUmgebung Umgebung() const { return {Dist.toStdString(), m_home->Home().toStdString()}; }
@@ -306,6 +307,23 @@ void TestInstallDialog::schliessenBeendetDasProgramm()
     QCOMPARE(d.Fortschritt() != nullptr, knopf == 104);
     if (d.Fortschritt())
         QVERIFY(d.Fortschritt()->isVisible());
+}
+
+// The copying does not return to the event loop, so the progress window cannot
+// grow while it runs: its lines hold a path of 80 characters from the start.
+void TestInstallDialog::fortschrittZeigtLangePfade()
+{
+    TInstallingDialog f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString pfad = QStringLiteral("/home/benutzer/Programme/Musik/Sammlungsverwaltung/Varelto/HANDBUCH.RTF")
+                             .rightJustified(80, QLatin1Char('x'));
+    f.SetzeZiel(pfad);
+    f.SetzeDatei(pfad);
+    for (int id : {102, 103}) {
+        auto *zeile = f.Control<QLabel>(id);
+        QVERIFY2(zeile->fontMetrics().horizontalAdvance(pfad) <= zeile->contentsRect().width(), qPrintable(QString::number(id)));
+    }
 }
 
 QTEST_MAIN(TestInstallDialog)
