@@ -187,11 +187,12 @@ public:
     void SetzeOeffnenGelingt(bool Offen) { m_oeffnenGelingt = Offen; }
 
     int GetDeviceCaps(int Index) const override;
-    bool StartDoc(const std::string &Titel) override;
-    bool StartPage() override;
-    bool EndPage() override;
-    bool EndDoc() override;
-    void AbortDoc() override;
+    // Each step of the document is recorded as an event of its kind.
+    bool StartDoc(const std::string &Titel) override; // Dokument, with the title
+    bool StartPage() override;                        // Seite
+    bool EndPage() override;                          // SeitenEnde
+    bool EndDoc() override;                           // Ende
+    void AbortDoc() override;                         // Abbruch
 
     const std::vector<TEreignis> &Ereignisse() const { return m_ereignisse; }
     std::vector<TEreignis> Texte() const { return Nur(TArt::Text); }
