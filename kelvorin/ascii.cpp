@@ -1,10 +1,10 @@
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
-#include "datei.h"
-#include "oemzeichen.h"
-#include "schreibkanal.h"
-#include "wertdatei.h"
-#include "zahltext.h"
+#include "kelvorin/datei.h"
+#include "kelvorin/oemzeichen.h"
+#include "kelvorin/schreibkanal.h"
+#include "kelvorin/wertdatei.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "datei.h"
+#include "kelvorin/datei.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // The caller's TDatei and the POSIX file underneath it.
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 #include <cerrno>
 #include <cstddef>

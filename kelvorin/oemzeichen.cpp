@@ -1,4 +1,4 @@
-#include "oemzeichen.h"
+#include "kelvorin/oemzeichen.h"
 
 #include <array>
 #include <iconv.h>

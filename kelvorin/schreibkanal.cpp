@@ -1,6 +1,6 @@
-#include "schreibkanal.h"
+#include "kelvorin/schreibkanal.h"
 
-#include "datei.h"
+#include "kelvorin/datei.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // The one write channel that the dBase and the delimited text writer share.
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 #include <cstdint>
 #include <cstring>

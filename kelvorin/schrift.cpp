@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 namespace {
 

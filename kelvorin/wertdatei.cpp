@@ -1,6 +1,6 @@
-#include "wertdatei.h"
+#include "kelvorin/wertdatei.h"
 
-#include "datei.h"
+#include "kelvorin/datei.h"
 
 #include <algorithm>
 #include <cerrno>

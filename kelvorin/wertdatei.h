@@ -1,7 +1,7 @@
 #pragma once
 // The value file that both readers write: tagged items, no header.
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "zahltext.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 #include <algorithm>
 #include <array>
