@@ -1,4 +1,4 @@
-#include "cdaenderung.h"
+#include "model/cdaenderung.h"
 
 bool GleichtAndererCD(const TCDSammlung &Sammlung, const TCD &CD, const TCD *Ausser)
 {

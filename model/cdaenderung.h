@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tcdsammlung.h"
+#include "model/tcdsammlung.h"
 
 // True when a medium of Sammlung other than Ausser equals CD by the
 // collection's equality test.

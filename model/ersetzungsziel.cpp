@@ -1,4 +1,4 @@
-#include "ersetzungsziel.h"
+#include "model/ersetzungsziel.h"
 
 #include <climits>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "listenzeile.h"
+#include "model/listenzeile.h"
 
 std::string ListenZeile(std::string_view Titel, std::string_view Interpret)
 {

@@ -1,4 +1,4 @@
-#include "medienart.h"
+#include "model/medienart.h"
 
 namespace {
 const char *const Kurztexte[] = {"Single CD", "Maxi CD", "CD", "Compact Cassette", "Mini Disc",

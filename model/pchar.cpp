@@ -1,7 +1,7 @@
-#include "pchar.h"
+#include "model/pchar.h"
 
-#include "tinstream.h"
-#include "toutstream.h"
+#include "model/tinstream.h"
+#include "model/toutstream.h"
 
 std::string AssignPChar(const char *Wert)
 {

@@ -1,4 +1,4 @@
-#include "tcdsammlung.h"
+#include "model/tcdsammlung.h"
 
 void RegisterTypes()
 {

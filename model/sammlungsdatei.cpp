@@ -1,4 +1,4 @@
-#include "sammlungsdatei.h"
+#include "model/sammlungsdatei.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ersetzungsziel.h"
-#include "tinstream.h"
-#include "toutstream.h"
+#include "model/ersetzungsziel.h"
+#include "model/tinstream.h"
+#include "model/toutstream.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tcdsammlung.h"
+#include "model/tcdsammlung.h"
 
 enum class TLadeErgebnis
 {

@@ -1,8 +1,8 @@
-#include "stringvergleich.h"
+#include "model/stringvergleich.h"
 
 #include <array>
 
-#include "zahltext.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tblockvorrat.h"
+#include "model/tblockvorrat.h"
 
 #include <memory>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "tbmpbild.h"
+#include "model/tbmpbild.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
-#include "tcd.h"
+#include "model/tcd.h"
 
-#include "medienart.h"
-#include "pchar.h"
-#include "tblockvorrat.h"
-#include "stringvergleich.h"
-#include "tinstream.h"
-#include "toutstream.h"
-#include "zahltext.h"
+#include "model/medienart.h"
+#include "model/pchar.h"
+#include "model/tblockvorrat.h"
+#include "model/stringvergleich.h"
+#include "model/tinstream.h"
+#include "model/toutstream.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret,
          std::uint8_t BandMin, std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek,

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "tliedliste.h"
-#include "tminsek.h"
-#include "tstreamable.h"
-#include "ttext.h"
+#include "model/tliedliste.h"
+#include "model/tminsek.h"
+#include "model/tstreamable.h"
+#include "model/ttext.h"
 
 constexpr std::uint16_t TCDObjType = 1004;
 

@@ -1,7 +1,7 @@
-#include "tcddaten.h"
+#include "model/tcddaten.h"
 
-#include "zahltext.h"
-#include "zeit.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/zeit.h"
 
 TCDDaten TCDDaten::AusCD(const TCD &CD)
 {

@@ -1,4 +1,4 @@
-#include "tcdsammlung.h"
+#include "model/tcdsammlung.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "stringvergleich.h"
-#include "teinfuegereihe.h"
+#include "model/stringvergleich.h"
+#include "model/teinfuegereihe.h"
 
 namespace {
 // Type number, two bytes, four empty texts, an empty title list, times, codes.

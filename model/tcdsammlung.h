@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "tcd.h"
-#include "tsortedcollection.h"
-#include "tsortkriterien.h"
+#include "model/tcd.h"
+#include "model/tsortedcollection.h"
+#include "model/tsortkriterien.h"
 
 constexpr std::uint16_t TCDSammlungObjType = 1007;
 

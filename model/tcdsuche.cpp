@@ -1,8 +1,8 @@
-#include "tcdsuche.h"
+#include "model/tcdsuche.h"
 
-#include "teinfuegereihe.h"
-#include "zahltext.h"
-#include "zeit.h"
+#include "model/teinfuegereihe.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/zeit.h"
 
 std::string NormiereSuchtext(std::string_view Text)
 {

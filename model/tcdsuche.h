@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tcdsammlung.h"
-#include "tzahlvalidator.h"
+#include "model/tcdsammlung.h"
+#include "model/tzahlvalidator.h"
 
 // Trimmed, a leading "_word " dropped, "ß" -> "ss", capitals.
 std::string NormiereSuchtext(std::string_view Text);

@@ -1,4 +1,4 @@
-#include "tinstream.h"
+#include "model/tinstream.h"
 
 #include <bitset>
 #include <cerrno>

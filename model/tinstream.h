@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "tstreamable.h"
+#include "model/tstreamable.h"
 
 class TInStream
 {

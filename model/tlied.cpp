@@ -1,10 +1,10 @@
-#include "tlied.h"
+#include "model/tlied.h"
 
-#include "pchar.h"
-#include "tblockvorrat.h"
-#include "tinstream.h"
-#include "toutstream.h"
-#include "zahltext.h"
+#include "model/pchar.h"
+#include "model/tblockvorrat.h"
+#include "model/tinstream.h"
+#include "model/toutstream.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin,
              std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar)

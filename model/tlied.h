@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "tminsek.h"
-#include "tstreamable.h"
-#include "ttext.h"
+#include "model/tminsek.h"
+#include "model/tstreamable.h"
+#include "model/ttext.h"
 
 constexpr std::uint16_t TLiedObjType = 1005;
 

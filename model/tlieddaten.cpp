@@ -1,7 +1,7 @@
-#include "tlieddaten.h"
+#include "model/tlieddaten.h"
 
-#include "zahltext.h"
-#include "zeit.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/zeit.h"
 
 TLiedDaten TLiedDaten::FuerNeuenTitel(const TCD &CD)
 {

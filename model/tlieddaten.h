@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "tcd.h"
-#include "tzahlvalidator.h"
-#include "tzeitvalidator.h"
+#include "model/tcd.h"
+#include "model/tzahlvalidator.h"
+#include "model/tzeitvalidator.h"
 
 struct TLiedDaten
 {

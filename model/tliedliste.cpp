@@ -1,4 +1,4 @@
-#include "tliedliste.h"
+#include "model/tliedliste.h"
 
 namespace {
 // Type number and five empty fields: the least a title takes in a file.

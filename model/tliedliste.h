@@ -1,8 +1,8 @@
 #pragma once
 // The titles of one medium, ordered by Position; no two share a Position.
 
-#include "tlied.h"
-#include "tsortedcollection.h"
+#include "model/tlied.h"
+#include "model/tsortedcollection.h"
 
 constexpr std::uint16_t TLiedListeObjType = 1006;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tstreamable.h"
+#include "model/tstreamable.h"
 
 class TOutStream
 {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "teinfuegereihe.h"
-#include "tinstream.h"
-#include "toutstream.h"
-#include "tstreamable.h"
+#include "model/teinfuegereihe.h"
+#include "model/tinstream.h"
+#include "model/toutstream.h"
+#include "model/tstreamable.h"
 
 // The most items one collection can hold.
 constexpr int MaxCollectionSize = 16380;

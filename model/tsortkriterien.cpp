@@ -1,4 +1,4 @@
-#include "tsortkriterien.h"
+#include "model/tsortkriterien.h"
 
 TSortKriterien TSortKriterien::Standard()
 {

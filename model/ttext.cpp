@@ -1,4 +1,4 @@
-#include "ttext.h"
+#include "model/ttext.h"
 
 void TText::Setze(std::string_view Text)
 {

@@ -1,4 +1,4 @@
-#include "tzahlvalidator.h"
+#include "model/tzahlvalidator.h"
 
 #include <cstdio>
 

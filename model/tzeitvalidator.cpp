@@ -1,6 +1,6 @@
-#include "tzeitvalidator.h"
+#include "model/tzeitvalidator.h"
 
-#include "zeit.h"
+#include "model/zeit.h"
 
 TZeitValidator::TZeitValidator(std::string_view Min, std::string_view Max)
 {

@@ -1,4 +1,4 @@
-#include "zeichensatz.h"
+#include "model/zeichensatz.h"
 
 #include <cstdint>
 

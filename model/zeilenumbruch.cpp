@@ -1,4 +1,4 @@
-#include "zeilenumbruch.h"
+#include "model/zeilenumbruch.h"
 
 std::string MitCRLF(std::string_view Text)
 {

@@ -1,8 +1,8 @@
-#include "zeit.h"
+#include "model/zeit.h"
 
 #include <cmath>
 
-#include "zahltext.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 long GanzerTeil(double Wert)
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tminsek.h"
+#include "model/tminsek.h"
 
 // Minutes and seconds as read from a text, at their full value; a duration
 // takes each as an 8-bit value (see Dauer()).
