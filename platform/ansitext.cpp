@@ -1,8 +1,8 @@
-#include "ansitext.h"
+#include "platform/ansitext.h"
 
 #include <QList>
 
-#include "zeichensatz.h"
+#include "model/zeichensatz.h"
 
 QString AnsiInQString(const std::string &Ansi)
 {

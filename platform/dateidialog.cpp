@@ -1,4 +1,4 @@
-#include "dateidialog.h"
+#include "platform/dateidialog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,8 +13,8 @@
 #include <QLocale>
 #include <QTreeView>
 
-#include "fenster.h"
-#include "meldung.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
 
 namespace {
 

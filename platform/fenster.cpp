@@ -1,4 +1,4 @@
-#include "fenster.h"
+#include "platform/fenster.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

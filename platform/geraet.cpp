@@ -1,4 +1,4 @@
-#include "geraet.h"
+#include "platform/geraet.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "zeichensatz.h"
+#include "model/zeichensatz.h"
 
 namespace {
 

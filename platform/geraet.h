@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 class QPagedPaintDevice;
 class QPainter;

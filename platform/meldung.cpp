@@ -1,10 +1,10 @@
-#include "meldung.h"
+#include "platform/meldung.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "fenster.h"
+#include "platform/fenster.h"
 
 namespace {
 

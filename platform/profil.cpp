@@ -1,4 +1,4 @@
-#include "profil.h"
+#include "platform/profil.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "programmstart.h"
+#include "platform/programmstart.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

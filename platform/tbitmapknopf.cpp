@@ -1,11 +1,11 @@
-#include "tbitmapknopf.h"
+#include "platform/tbitmapknopf.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 TBitmapKnopf::TBitmapKnopf(QWidget *Eltern) : QPushButton(Eltern)
 {

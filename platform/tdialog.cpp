@@ -1,4 +1,4 @@
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 #include <algorithm>
 
@@ -17,10 +17,10 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "ansitext.h"
-#include "fenster.h"
-#include "meldung.h"
-#include "tinfostatic.h"
+#include "platform/ansitext.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
+#include "platform/tinfostatic.h"
 
 namespace {
 

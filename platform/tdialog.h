@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "tfeldpruefung.h"
+#include "platform/tfeldpruefung.h"
 
 // A list box's or combo box's part of the transfer: its lines and the chosen one.
 struct TListenDaten

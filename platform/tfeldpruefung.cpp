@@ -1,7 +1,7 @@
-#include "tfeldpruefung.h"
+#include "platform/tfeldpruefung.h"
 
-#include "ansitext.h"
-#include "meldung.h"
+#include "platform/ansitext.h"
+#include "platform/meldung.h"
 
 template<class V>
 bool TValidatorPruefung<V>::Pruefe(const QString &Text, bool (V::*Probe)(std::string_view) const) const

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tzahlvalidator.h"
-#include "tzeitvalidator.h"
+#include "model/tzahlvalidator.h"
+#include "model/tzeitvalidator.h"
 
 class QWidget;
 
