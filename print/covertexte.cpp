@@ -1,8 +1,8 @@
-#include "covertexte.h"
+#include "print/covertexte.h"
 
-#include "tcd.h"
-#include "textstuecke.h"
-#include "zahltext.h"
+#include "model/tcd.h"
+#include "print/textstuecke.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 const char *const CoverCaption = "CD-Cover drucken";
 const char *const CoverKeinCoverText =

@@ -1,7 +1,7 @@
-#include "druckedokument.h"
+#include "print/druckedokument.h"
 
-#include "drucktexte.h"
-#include "tprintout.h"
+#include "print/drucktexte.h"
+#include "print/tprintout.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "tseite.h"
+#include "print/tseite.h"
 
 class TPrintout;
 class TGeraet;

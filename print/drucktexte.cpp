@@ -1,6 +1,6 @@
-#include "drucktexte.h"
+#include "print/drucktexte.h"
 
-#include "zahltext.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 const char *DruckFehlerGrund(std::int16_t Fehler)
 {

@@ -1,10 +1,10 @@
-#include "kommentarumbruch.h"
+#include "print/kommentarumbruch.h"
 
 #include <algorithm>
 
-#include "traumpruefung.h"
-#include "tschriftblock.h"
-#include "tseite.h"
+#include "print/traumpruefung.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "listentexte.h"
+#include "print/listentexte.h"
 
 #include <QList>
 #include <QString>
 
-#include "zeichensatz.h"
+#include "model/zeichensatz.h"
 
 std::string DruckName(const QString &Dateiname)
 {

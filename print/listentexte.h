@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "drucktexte.h"
+#include "print/drucktexte.h"
 
 class QString;
 

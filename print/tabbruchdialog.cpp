@@ -1,4 +1,4 @@
-#include "tabbruchdialog.h"
+#include "print/tabbruchdialog.h"
 
 #include "ui_AbortDialogB.h"
 

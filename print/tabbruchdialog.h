@@ -2,7 +2,7 @@
 // "AbortDialogB": shown while a job prints, without a close button; its
 // "&Abbruch" asks the job to stop after the current page.
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class AbortDialogB;

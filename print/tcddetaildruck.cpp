@@ -1,14 +1,14 @@
 // The detailed form of the CD list: one block per medium with its details,
 // its comment and its titles, continued on the next page where it stops.
 
-#include "kommentarumbruch.h"
-#include "medienart.h"
-#include "tcdlistedruck.h"
-#include "tcdsammlung.h"
-#include "textstuecke.h"
-#include "tschriftblock.h"
-#include "tseite.h"
-#include "zahltext.h"
+#include "print/kommentarumbruch.h"
+#include "model/medienart.h"
+#include "print/tcdlistedruck.h"
+#include "model/tcdsammlung.h"
+#include "print/textstuecke.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 double TCDListeDruck::Detailform(const TSeite &S, double Y)
 {

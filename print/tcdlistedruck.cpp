@@ -1,14 +1,14 @@
-#include "tcdlistedruck.h"
+#include "print/tcdlistedruck.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "medienart.h"
-#include "tcdsammlung.h"
-#include "textstuecke.h"
-#include "tschriftblock.h"
-#include "tseite.h"
-#include "zahltext.h"
+#include "model/medienart.h"
+#include "model/tcdsammlung.h"
+#include "print/textstuecke.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 

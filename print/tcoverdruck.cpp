@@ -1,12 +1,12 @@
-#include "tcoverdruck.h"
+#include "print/tcoverdruck.h"
 
 #include <cmath>
 
-#include "covertexte.h"
-#include "tcd.h"
-#include "trueckfrage.h"
-#include "tschriftblock.h"
-#include "tseite.h"
+#include "print/covertexte.h"
+#include "model/tcd.h"
+#include "print/trueckfrage.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "tcoverrahmen.h"
-#include "tprintout.h"
+#include "print/tcoverrahmen.h"
+#include "print/tprintout.h"
 
 class TCD;
 class TRueckfrage;

@@ -1,4 +1,4 @@
-#include "tcoverrahmen.h"
+#include "print/tcoverrahmen.h"
 
 std::optional<TCoverFormat> CoverFormat(std::uint8_t Typ)
 {

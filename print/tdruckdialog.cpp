@@ -1,13 +1,13 @@
-#include "tdruckdialog.h"
+#include "print/tdruckdialog.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
 
-#include "ansitext.h"
-#include "drucktexte.h"
-#include "fenster.h"
-#include "meldung.h"
+#include "platform/ansitext.h"
+#include "print/drucktexte.h"
+#include "platform/fenster.h"
+#include "platform/meldung.h"
 #include "ui_PrintDialogB.h"
 
 TDruckDialog::TDruckDialog(QWidget *Eltern, const TDruckerEintrag &Drucker, QPrinter &Einstellungen,

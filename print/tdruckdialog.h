@@ -2,8 +2,8 @@
 // "PrintDialogB": printer, range (never a page range in this program),
 // copies and collating of one job.
 
-#include "tdialog.h"
-#include "tdrucker.h"
+#include "platform/tdialog.h"
+#include "print/tdrucker.h"
 
 namespace Ui {
 class PrintDialogB;

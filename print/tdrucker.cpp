@@ -1,4 +1,4 @@
-#include "tdrucker.h"
+#include "print/tdrucker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,18 +12,18 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "ansitext.h"
-#include "dateidialog.h"
-#include "druckedokument.h"
-#include "ersetzungsziel.h"
-#include "drucktexte.h"
-#include "fenster.h"
-#include "geraet.h"
-#include "meldung.h"
-#include "tabbruchdialog.h"
-#include "tdruckdialog.h"
-#include "tdruckerwahldialog.h"
-#include "tprintout.h"
+#include "platform/ansitext.h"
+#include "platform/dateidialog.h"
+#include "print/druckedokument.h"
+#include "model/ersetzungsziel.h"
+#include "print/drucktexte.h"
+#include "platform/fenster.h"
+#include "platform/geraet.h"
+#include "platform/meldung.h"
+#include "print/tabbruchdialog.h"
+#include "print/tdruckdialog.h"
+#include "print/tdruckerwahldialog.h"
+#include "print/tprintout.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "tdruckerliste.h"
+#include "print/tdruckerliste.h"
 
 class QPrinter;
 class QWidget;

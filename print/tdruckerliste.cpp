@@ -1,11 +1,11 @@
-#include "tdruckerliste.h"
+#include "print/tdruckerliste.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <utility>
 
-#include "ansitext.h"
-#include "drucktexte.h"
+#include "platform/ansitext.h"
+#include "print/drucktexte.h"
 
 namespace {
 

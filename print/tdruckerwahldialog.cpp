@@ -1,10 +1,10 @@
-#include "tdruckerwahldialog.h"
+#include "print/tdruckerwahldialog.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "fenster.h"
-#include "tdrucker.h"
+#include "platform/fenster.h"
+#include "print/tdrucker.h"
 #include "ui_PrinterSetupB.h"
 
 TDruckerWahlDialog::TDruckerWahlDialog(QWidget *Eltern, std::vector<TDruckerEintrag> Drucker,

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "tdialog.h"
-#include "tdruckerliste.h"
+#include "platform/tdialog.h"
+#include "print/tdruckerliste.h"
 
 namespace Ui {
 class PrinterSetupB;

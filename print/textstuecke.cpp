@@ -1,6 +1,6 @@
-#include "textstuecke.h"
+#include "print/textstuecke.h"
 
-#include "zahltext.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 std::string ZeitText(const TMinSek &Zeit, std::uint8_t MinutenBreite)
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tminsek.h"
+#include "model/tminsek.h"
 
 // Minutes by ZahlInString in MinutenBreite characters, ":", the seconds to two
 // digits: ZeitText({2, 5}, 4) == "   2:05", ZeitText({2, 5}, 0) == "2:05".

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "tprintout.h"
-#include "traumpruefung.h"
-#include "tschriftvorrat.h"
+#include "print/tprintout.h"
+#include "print/traumpruefung.h"
+#include "print/tschriftvorrat.h"
 
 class TListenDruck : public TPrintout
 {

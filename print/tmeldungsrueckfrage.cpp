@@ -1,7 +1,7 @@
-#include "tmeldungsrueckfrage.h"
+#include "print/tmeldungsrueckfrage.h"
 
-#include "ansitext.h"
-#include "meldung.h"
+#include "platform/ansitext.h"
+#include "platform/meldung.h"
 
 bool TMeldungsRueckfrage::Frage(const std::string &Text, const std::string &Titel)
 {

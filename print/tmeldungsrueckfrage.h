@@ -2,7 +2,7 @@
 // A printout's questions and notices as message boxes over the window that
 // prints.
 
-#include "trueckfrage.h"
+#include "print/trueckfrage.h"
 
 class QWidget;
 

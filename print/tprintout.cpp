@@ -1,4 +1,4 @@
-#include "tprintout.h"
+#include "print/tprintout.h"
 
 namespace {
 constexpr std::size_t TitelLaenge = 32;

@@ -1,4 +1,4 @@
-#include "tprinttitellistedialog.h"
+#include "print/tprinttitellistedialog.h"
 
 #include "ui_PRINT_TITEL_LISTE.h"
 

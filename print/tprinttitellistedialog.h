@@ -2,7 +2,7 @@
 // "PRINT_TITEL_LISTE": whether the title list prints the medium's comment
 // (101) and the titles' comments (102). Opens with 101 off and 102 on.
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class PRINT_TITEL_LISTE;

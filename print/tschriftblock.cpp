@@ -1,6 +1,6 @@
-#include "tschriftblock.h"
+#include "print/tschriftblock.h"
 
-#include "tseite.h"
+#include "print/tseite.h"
 
 TSchriftBlock::TSchriftBlock(TGeraet &DC, KV_HFONT Schrift, std::uint16_t Ausrichtung)
     : m_dc(DC), m_schrift(Schrift), m_vorher(DC.SelectObject(Schrift))

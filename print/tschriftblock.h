@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "geraet.h"
+#include "platform/geraet.h"
 
 class TSeite;
 

@@ -1,7 +1,7 @@
-#include "tschriftvorrat.h"
+#include "print/tschriftvorrat.h"
 
-#include "geraet.h"
-#include "tseite.h"
+#include "platform/geraet.h"
+#include "print/tseite.h"
 
 KV_HFONT TSchriftVorrat::Seitenschrift(const TSeite &S, std::int32_t Faktor, std::uint8_t Italic)
 {

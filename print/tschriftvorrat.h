@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 class TGeraet;
 class TSeite;

@@ -1,8 +1,8 @@
-#include "tseite.h"
+#include "print/tseite.h"
 
 #include <algorithm>
 
-#include "zahltext.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 

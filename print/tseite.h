@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "geraet.h"
+#include "platform/geraet.h"
 
 // Inches in a millimetre, as the printouts have always measured them.
 constexpr double ZollJeMillimeter = 0.03937079;

@@ -1,4 +1,4 @@
-#include "tseitenlayoutdialog.h"
+#include "print/tseitenlayoutdialog.h"
 
 #include "ui_SEITENLAYOUT.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class SEITENLAYOUT;

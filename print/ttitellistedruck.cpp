@@ -1,11 +1,11 @@
-#include "ttitellistedruck.h"
+#include "print/ttitellistedruck.h"
 
-#include "kommentarumbruch.h"
-#include "tcd.h"
-#include "textstuecke.h"
-#include "tschriftblock.h"
-#include "tseite.h"
-#include "zahltext.h"
+#include "print/kommentarumbruch.h"
+#include "model/tcd.h"
+#include "print/textstuecke.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 

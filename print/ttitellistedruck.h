@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tlistendruck.h"
+#include "print/tlistendruck.h"
 
 class TCD;
 class TSchriftBlock;
