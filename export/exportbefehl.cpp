@@ -1,15 +1,15 @@
-#include "exportbefehl.h"
+#include "export/exportbefehl.h"
 
 #include <QFile>
 
-#include "ansitext.h"
-#include "dateidialog.h"
-#include "exportieren.h"
-#include "meldung.h"
-#include "tcdsammlung.h"
-#include "texportfelddialog.h"
-#include "texportformatdialog.h"
-#include "texportzeichendialog.h"
+#include "platform/ansitext.h"
+#include "platform/dateidialog.h"
+#include "export/exportieren.h"
+#include "platform/meldung.h"
+#include "model/tcdsammlung.h"
+#include "export/texportfelddialog.h"
+#include "export/texportformatdialog.h"
+#include "export/texportzeichendialog.h"
 
 namespace {
 

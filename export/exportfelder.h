@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 constexpr int AnzahlExportFelder = 15;
 // Fields 11..15 belong to the titles; choosing any of them exports titles.

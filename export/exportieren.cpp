@@ -1,11 +1,11 @@
-#include "exportieren.h"
+#include "export/exportieren.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "exportwerte.h"
-#include "kelvorin.h"
-#include "tcdsammlung.h"
+#include "export/exportwerte.h"
+#include "kelvorin/kelvorin.h"
+#include "model/tcdsammlung.h"
 
 namespace {
 

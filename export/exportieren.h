@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "texportauswahl.h"
+#include "export/texportauswahl.h"
 
 class TCDSammlung;
 

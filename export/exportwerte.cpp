@@ -1,11 +1,11 @@
-#include "exportwerte.h"
+#include "export/exportwerte.h"
 
-#include "exportfelder.h"
-#include "medienart.h"
-#include "tcd.h"
-#include "tlied.h"
-#include "zahltext.h"
-#include "zeit.h"
+#include "export/exportfelder.h"
+#include "model/medienart.h"
+#include "model/tcd.h"
+#include "model/tlied.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/zeit.h"
 
 namespace {
 

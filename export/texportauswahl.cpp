@@ -1,4 +1,4 @@
-#include "texportauswahl.h"
+#include "export/texportauswahl.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "exportfelder.h"
+#include "export/exportfelder.h"
 
 enum class TExportFormat
 {

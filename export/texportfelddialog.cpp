@@ -1,4 +1,4 @@
-#include "texportfelddialog.h"
+#include "export/texportfelddialog.h"
 
 #include <vector>
 

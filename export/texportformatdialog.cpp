@@ -1,4 +1,4 @@
-#include "texportformatdialog.h"
+#include "export/texportformatdialog.h"
 
 #include "ui_EXPORT_FORMAT.h"
 

@@ -1,4 +1,4 @@
-#include "texportzeichendialog.h"
+#include "export/texportzeichendialog.h"
 
 #include "ui_EXPORT_ZEICHEN.h"
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class EXPORT_ZEICHEN;
