@@ -1,4 +1,4 @@
-#include "befehle.h"
+#include "ui/befehle.h"
 
 #include <cassert>
 #include <map>

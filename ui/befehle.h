@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "befehlsids.h"
+#include "ui/befehlsids.h"
 
 class THauptfenster;
 

@@ -1,15 +1,15 @@
 // The commands on whole media of the menu "&CDs": 201 to 204 and 207 to 210.
 
-#include "ansitext.h"
-#include "cdaenderung.h"
-#include "befehle.h"
-#include "meldung.h"
-#include "tbildfenster.h"
-#include "tcddialog.h"
-#include "thauptfenster.h"
-#include "tsortdialog.h"
-#include "tsuchecddialog.h"
-#include "twaehlecddialog.h"
+#include "platform/ansitext.h"
+#include "model/cdaenderung.h"
+#include "ui/befehle.h"
+#include "platform/meldung.h"
+#include "ui/tbildfenster.h"
+#include "ui/tcddialog.h"
+#include "ui/thauptfenster.h"
+#include "ui/tsortdialog.h"
+#include "ui/tsuchecddialog.h"
+#include "ui/twaehlecddialog.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The file commands of the menu "&Datei": 101 "&Neu", 102 "&Öffnen...",
 // 103 "&Speichern", 104 "Speichern &unter...", 108 "&Beenden".
 
-#include "befehle.h"
-#include "dateidialog.h"
-#include "meldung.h"
-#include "thauptfenster.h"
+#include "ui/befehle.h"
+#include "platform/dateidialog.h"
+#include "platform/meldung.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // The printing commands: 105 "&Drucken (Liste der CDs) ...", 106 "Seiten&layout...",
 // 107 "Drucker&installation...", 205 "&Titelliste drucken..." and 206 "&Cover drucken".
 
-#include "ansitext.h"
-#include "befehle.h"
-#include "befehlsids.h"
-#include "covertexte.h"
-#include "listentexte.h"
-#include "meldung.h"
-#include "tcd.h"
-#include "tcdlistedruck.h"
-#include "tcoverdruck.h"
-#include "tcoverrahmen.h"
-#include "tdrucker.h"
-#include "thauptfenster.h"
-#include "tprinttitellistedialog.h"
-#include "trueckfrage.h"
-#include "tseitenlayoutdialog.h"
-#include "ttitellistedruck.h"
+#include "platform/ansitext.h"
+#include "ui/befehle.h"
+#include "ui/befehlsids.h"
+#include "print/covertexte.h"
+#include "print/listentexte.h"
+#include "platform/meldung.h"
+#include "model/tcd.h"
+#include "print/tcdlistedruck.h"
+#include "print/tcoverdruck.h"
+#include "print/tcoverrahmen.h"
+#include "print/tdrucker.h"
+#include "ui/thauptfenster.h"
+#include "print/tprinttitellistedialog.h"
+#include "print/trueckfrage.h"
+#include "print/tseitenlayoutdialog.h"
+#include "print/ttitellistedruck.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The export command of the menu "&Datei": 109 "&Export...".
 
-#include "befehle.h"
-#include "exportbefehl.h"
-#include "thauptfenster.h"
+#include "ui/befehle.h"
+#include "export/exportbefehl.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 

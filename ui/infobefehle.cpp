@@ -1,8 +1,8 @@
 // The command of the menu "&Info": 401 "&Über Varelto...".
 
-#include "befehle.h"
-#include "taboutdialog.h"
-#include "thauptfenster.h"
+#include "ui/befehle.h"
+#include "ui/taboutdialog.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <csignal>
 
-#include "fenster.h"
-#include "thauptfenster.h"
+#include "platform/fenster.h"
+#include "ui/thauptfenster.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,4 +1,4 @@
-#include "taboutdialog.h"
+#include "ui/taboutdialog.h"
 
 #include <QIcon>
 

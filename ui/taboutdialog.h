@@ -1,7 +1,7 @@
 #pragma once
 // "ABOUT_DLG": the program's name and purpose, its icon in both upper corners.
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class ABOUT_DLG;

@@ -1,9 +1,9 @@
-#include "taddtiteldialog.h"
+#include "ui/taddtiteldialog.h"
 
 #include <QLineEdit>
 
-#include "meldung.h"
-#include "titeltexte.h"
+#include "platform/meldung.h"
+#include "ui/titeltexte.h"
 #include "ui_ADD_TITEL.h"
 
 TAddTitelDialog::TAddTitelDialog(QWidget *Eltern, const TCD &CD)

@@ -1,4 +1,4 @@
-#include "tbildfenster.h"
+#include "ui/tbildfenster.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,12 +8,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-#include "ansitext.h"
-#include "meldung.h"
-#include "profil.h"
-#include "programmstart.h"
-#include "tbmpbild.h"
-#include "tcd.h"
+#include "platform/ansitext.h"
+#include "platform/meldung.h"
+#include "platform/profil.h"
+#include "platform/programmstart.h"
+#include "model/tbmpbild.h"
+#include "model/tcd.h"
 
 namespace {
 constexpr int LaengeTitel = 1100;

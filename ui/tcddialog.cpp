@@ -1,15 +1,15 @@
-#include "tcddialog.h"
+#include "ui/tcddialog.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ansitext.h"
-#include "dateidialog.h"
-#include "meldung.h"
+#include "platform/ansitext.h"
+#include "platform/dateidialog.h"
+#include "platform/meldung.h"
 #include "ui_ADD_CD.h"
 #include "ui_CHANGE_CD.h"
-#include "zeilenumbruch.h"
+#include "model/zeilenumbruch.h"
 
 namespace {
 constexpr int IdBilddatei = 149;

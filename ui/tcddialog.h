@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "tcddaten.h"
-#include "tdialog.h"
+#include "model/tcddaten.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class ADD_CD;

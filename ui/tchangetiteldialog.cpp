@@ -1,16 +1,16 @@
-#include "tchangetiteldialog.h"
+#include "ui/tchangetiteldialog.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "cdaenderung.h"
-#include "meldung.h"
-#include "tfeldpruefung.h"
-#include "titeltexte.h"
-#include "tlieddaten.h"
+#include "model/cdaenderung.h"
+#include "platform/meldung.h"
+#include "platform/tfeldpruefung.h"
+#include "ui/titeltexte.h"
+#include "model/tlieddaten.h"
 #include "ui_CHANGE_TITEL.h"
-#include "zeit.h"
+#include "model/zeit.h"
 
 TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung)
     : TDialog(Eltern)

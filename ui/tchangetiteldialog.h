@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "tcdsammlung.h"
-#include "tdialog.h"
+#include "model/tcdsammlung.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class CHANGE_TITEL;

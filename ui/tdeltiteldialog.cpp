@@ -1,7 +1,7 @@
-#include "tdeltiteldialog.h"
+#include "ui/tdeltiteldialog.h"
 
-#include "meldung.h"
-#include "titeltexte.h"
+#include "platform/meldung.h"
+#include "ui/titeltexte.h"
 #include "ui_DEL_TITEL.h"
 
 TDelTitelDialog::TDelTitelDialog(QWidget *Eltern, TCD &CD)

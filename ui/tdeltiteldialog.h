@@ -2,7 +2,7 @@
 // "DEL_TITEL": shows the titles as SHOW_TITEL does; "&Löschen" (254) deletes
 // the selected one after a question and ends the dialog.
 
-#include "tshowtiteldialog.h"
+#include "ui/tshowtiteldialog.h"
 
 namespace Ui {
 class DEL_TITEL;

@@ -1,4 +1,4 @@
-#include "thauptfenster.h"
+#include "ui/thauptfenster.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,20 +13,20 @@
 #include <cmath>
 #include <limits>
 
-#include "ansitext.h"
-#include "befehle.h"
-#include "dateidialog.h"
-#include "listenzeile.h"
-#include "medienart.h"
-#include "meldung.h"
-#include "profil.h"
-#include "sammlungsdatei.h"
-#include "tbitmapknopf.h"
-#include "tdrucker.h"
-#include "tstreamable.h"
+#include "platform/ansitext.h"
+#include "ui/befehle.h"
+#include "platform/dateidialog.h"
+#include "model/listenzeile.h"
+#include "model/medienart.h"
+#include "platform/meldung.h"
+#include "platform/profil.h"
+#include "model/sammlungsdatei.h"
+#include "platform/tbitmapknopf.h"
+#include "print/tdrucker.h"
+#include "model/tstreamable.h"
 #include "ui_VARELTO.h"
-#include "zahltext.h"
-#include "zeit.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/zeit.h"
 
 const TLeistenKnopf LeistenKnoepfe[10] = {
     {242, Befehl::Oeffnen}, {243, Befehl::Speichern}, {244, Befehl::CDAuswaehlen}, {245, Befehl::CDHinzufuegen}, {246, Befehl::CDSuchen},

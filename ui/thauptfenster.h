@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "tcdsammlung.h"
+#include "model/tcdsammlung.h"
 
 class QAction;
 class TDrucker;

@@ -1,14 +1,14 @@
 // The commands of the menu "&Titel" on the titles of the current medium.
-#include "befehle.h"
-#include "cdaenderung.h"
-#include "meldung.h"
-#include "taddtiteldialog.h"
-#include "tchangetiteldialog.h"
-#include "tdeltiteldialog.h"
-#include "tsearchtiteldialog.h"
-#include "thauptfenster.h"
-#include "titeltexte.h"
-#include "tshowtiteldialog.h"
+#include "ui/befehle.h"
+#include "model/cdaenderung.h"
+#include "platform/meldung.h"
+#include "ui/taddtiteldialog.h"
+#include "ui/tchangetiteldialog.h"
+#include "ui/tdeltiteldialog.h"
+#include "ui/tsearchtiteldialog.h"
+#include "ui/thauptfenster.h"
+#include "ui/titeltexte.h"
+#include "ui/tshowtiteldialog.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "titeltexte.h"
+#include "ui/titeltexte.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "meldung.h"
-#include "tdialog.h"
-#include "thauptfenster.h"
+#include "platform/meldung.h"
+#include "platform/tdialog.h"
+#include "ui/thauptfenster.h"
 
 std::string AnsiFeld(const QWidget *Feld, std::size_t Laenge)
 {

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-#include "ansitext.h"
-#include "listenzeile.h"
-#include "tlied.h"
+#include "platform/ansitext.h"
+#include "model/listenzeile.h"
+#include "model/tlied.h"
 
 class THauptfenster;
 class QListWidget;

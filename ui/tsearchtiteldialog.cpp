@@ -1,14 +1,14 @@
-#include "tsearchtiteldialog.h"
+#include "ui/tsearchtiteldialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "titeltexte.h"
-#include "tlieddaten.h"
+#include "ui/titeltexte.h"
+#include "model/tlieddaten.h"
 #include "ui_SEARCH_TITEL.h"
-#include "zeit.h"
+#include "model/zeit.h"
 
 namespace {
 

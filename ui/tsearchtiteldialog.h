@@ -3,8 +3,8 @@
 // the fields with the first match and leaves them read-only; then only
 // "&Ok" and "&Abbruch" remain.
 
-#include "tcd.h"
-#include "tdialog.h"
+#include "model/tcd.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class SEARCH_TITEL;

@@ -1,13 +1,13 @@
-#include "tshowtiteldialog.h"
+#include "ui/tshowtiteldialog.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "titeltexte.h"
-#include "tlieddaten.h"
+#include "ui/titeltexte.h"
+#include "model/tlieddaten.h"
 #include "ui_SHOW_TITEL.h"
-#include "zeit.h"
+#include "model/zeit.h"
 
 TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, const TCD &CD)
     : TDialog(Eltern), m_cd(CD), m_ui(new Ui::SHOW_TITEL)

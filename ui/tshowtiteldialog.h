@@ -2,8 +2,8 @@
 // "SHOW_TITEL": the titles of a medium one by one. The list box 103 shows
 // every title; the lines 104..107 and the field 108 the selected one.
 
-#include "tcd.h"
-#include "tdialog.h"
+#include "model/tcd.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class SHOW_TITEL;

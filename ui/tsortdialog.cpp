@@ -1,4 +1,4 @@
-#include "tsortdialog.h"
+#include "ui/tsortdialog.h"
 
 #include "ui_SORT_CD.h"
 

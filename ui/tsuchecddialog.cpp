@@ -1,13 +1,13 @@
-#include "tsuchecddialog.h"
+#include "ui/tsuchecddialog.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <memory>
 
-#include "ansitext.h"
-#include "meldung.h"
-#include "twaehlecddialog.h"
-#include "twartefenster.h"
+#include "platform/ansitext.h"
+#include "platform/meldung.h"
+#include "ui/twaehlecddialog.h"
+#include "ui/twartefenster.h"
 #include "ui_SEARCH_CD.h"
 
 TSucheCDDialog::TSucheCDDialog(QWidget *Eltern, const TCDSammlung &Sammlung)

@@ -1,8 +1,8 @@
 #pragma once
 // "SEARCH_CD": the criteria of the CD search; "&Suchen" searches and ends it.
 
-#include "tcdsuche.h"
-#include "tdialog.h"
+#include "model/tcdsuche.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class SEARCH_CD;

@@ -1,4 +1,4 @@
-#include "twaehlecddialog.h"
+#include "ui/twaehlecddialog.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "ansitext.h"
-#include "listenzeile.h"
-#include "tbildfenster.h"
-#include "tcd.h"
+#include "platform/ansitext.h"
+#include "model/listenzeile.h"
+#include "ui/tbildfenster.h"
+#include "model/tcd.h"
 #include "ui_WAEHLE_CD.h"
-#include "zeilenumbruch.h"
-#include "zahltext.h"
-#include "zeit.h"
+#include "model/zeilenumbruch.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/zeit.h"
 
 namespace {
 constexpr std::size_t LaengeCDZeile = 130;

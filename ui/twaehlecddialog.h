@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 class TCD;
 namespace Ui {

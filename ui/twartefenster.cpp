@@ -1,8 +1,8 @@
-#include "twartefenster.h"
+#include "ui/twartefenster.h"
 
 #include <QCoreApplication>
 
-#include "fenster.h"
+#include "platform/fenster.h"
 #include "ui_WARTEN.h"
 
 namespace {
