@@ -1,4 +1,4 @@
-#include "bibliotheksversion.h"
+#include "install/bibliotheksversion.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,14 +1,14 @@
-#include "installablauf.h"
+#include "install/installablauf.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "installtexte.h"
-#include "meldung.h"
-#include "tinstallation.h"
-#include "tmenuegruppe.h"
-#include "zahltext.h"
-#include "zielpfad.h"
+#include "install/installtexte.h"
+#include "platform/meldung.h"
+#include "install/tinstallation.h"
+#include "install/tmenuegruppe.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "install/zielpfad.h"
 
 QString InstallText::DisketteEinlegen(unsigned Nummer)
 {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "tdateieintrag.h"
+#include "install/tdateieintrag.h"
 
 class QWidget;
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <optional>
 
-#include "installablauf.h"
-#include "tinstalldialog.h"
-#include "tkonsolenmeldungen.h"
+#include "install/installablauf.h"
+#include "install/tinstalldialog.h"
+#include "install/tkonsolenmeldungen.h"
 
 namespace {
 

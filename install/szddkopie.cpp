@@ -1,4 +1,4 @@
-#include "szddkopie.h"
+#include "install/szddkopie.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "tdateieintrag.h"
+#include "install/tdateieintrag.h"
 
 const char *const BibliotheksName = "libkelvorin.so.0";
 

@@ -1,4 +1,4 @@
-#include "tinstallation.h"
+#include "install/tinstallation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "bibliotheksversion.h"
-#include "zielpfad.h"
+#include "install/bibliotheksversion.h"
+#include "install/zielpfad.h"
 
 namespace {
 

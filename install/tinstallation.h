@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "szddkopie.h"
-#include "tdateieintrag.h"
+#include "install/szddkopie.h"
+#include "install/tdateieintrag.h"
 
 struct TInstallOrte
 {

@@ -1,14 +1,14 @@
-#include "tinstalldialog.h"
+#include "install/tinstalldialog.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "installtexte.h"
-#include "meldung.h"
-#include "tinstallingdialog.h"
+#include "install/installtexte.h"
+#include "platform/meldung.h"
+#include "install/tinstallingdialog.h"
 #include "ui_INSTALL_DLG.h"
-#include "zielpfad.h"
+#include "install/zielpfad.h"
 
 // The dialog side of a run: the progress window lives on after it, until
 // the program ends.

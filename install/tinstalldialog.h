@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "installablauf.h"
-#include "tdialog.h"
+#include "install/installablauf.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class INSTALL_DLG;

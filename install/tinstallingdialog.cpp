@@ -1,4 +1,4 @@
-#include "tinstallingdialog.h"
+#include "install/tinstallingdialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>

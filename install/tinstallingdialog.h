@@ -2,7 +2,7 @@
 // The progress window INSTALLING_DLG: made without a parent, it neither
 // closes on Escape nor by its close box, and never keeps the program alive.
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class INSTALLING_DLG;

@@ -1,8 +1,8 @@
-#include "tkonsolenmeldungen.h"
+#include "install/tkonsolenmeldungen.h"
 
 #include <cstdio>
 
-#include "installtexte.h"
+#include "install/installtexte.h"
 
 int TKonsolenMeldungen::MessageBox(QWidget *, const QString &Text, const QString &Titel, unsigned Stil)
 {

@@ -2,7 +2,7 @@
 // The message service of the batch mode: "Caption: Text" on stderr, the
 // success on stdout, the menu group question answered from the command line.
 
-#include "meldung.h"
+#include "platform/meldung.h"
 
 class TKonsolenMeldungen final : public TMeldungsDienst
 {

@@ -1,4 +1,4 @@
-#include "tmenuegruppe.h"
+#include "install/tmenuegruppe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "zielpfad.h"
+#include "install/zielpfad.h"
 
 namespace {
 

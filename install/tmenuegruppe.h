@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tdateieintrag.h"
+#include "install/tdateieintrag.h"
 
 class TMenueGruppe
 {

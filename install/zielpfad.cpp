@@ -1,4 +1,4 @@
-#include "zielpfad.h"
+#include "install/zielpfad.h"
 
 #include <cctype>
 #include <cerrno>
