@@ -1,10 +1,10 @@
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <cstdio>
 
-#include "sammlungsdatei.h"
-#include "targumente.h"
-#include "zeichensatz.h"
+#include "model/sammlungsdatei.h"
+#include "cli/targumente.h"
+#include "model/zeichensatz.h"
 
 int Fehler(const std::string &AnsiText)
 {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "listenzeile.h"
-#include "tcdsammlung.h"
-#include "tsortkriterien.h"
-#include "zeilenumbruch.h" // MitCRLF for the entry commands
+#include "model/listenzeile.h"
+#include "model/tcdsammlung.h"
+#include "model/tsortkriterien.h"
+#include "model/zeilenumbruch.h" // MitCRLF for the entry commands
 
 // Exit codes.
 constexpr int ExitOk = 0;

@@ -1,13 +1,13 @@
 // drucken cover: the cover insert of the medium --cd INDEX.
 
-#include "covertexte.h"
-#include "drucktexte.h"
-#include "druckbefehl.h"
-#include "tcd.h"
-#include "tcdsammlung.h"
-#include "tcoverdruck.h"
-#include "tcoverrahmen.h"
-#include "zeichensatz.h"
+#include "print/covertexte.h"
+#include "print/drucktexte.h"
+#include "cli/druckbefehl.h"
+#include "model/tcd.h"
+#include "model/tcdsammlung.h"
+#include "print/tcoverdruck.h"
+#include "print/tcoverrahmen.h"
+#include "model/zeichensatz.h"
 
 int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstdint>
 
-#include "druckbefehl.h"
-#include "listentexte.h"
-#include "tcdlistedruck.h"
-#include "tcdsammlung.h"
+#include "cli/druckbefehl.h"
+#include "print/listentexte.h"
+#include "print/tcdlistedruck.h"
+#include "model/tcdsammlung.h"
 
 namespace {
 

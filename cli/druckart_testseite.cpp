@@ -2,9 +2,9 @@
 // inch lie: the word "Testseite" with its top left corner one inch from the
 // top left of the printable area, a rule below it, the file and the date.
 
-#include "druckbefehl.h"
-#include "tschriftblock.h"
-#include "tseite.h"
+#include "cli/druckbefehl.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // drucken titelliste: the title list of one medium, chosen by its index.
 
-#include "druckbefehl.h"
-#include "listentexte.h"
-#include "tcdsammlung.h"
-#include "ttitellistedruck.h"
-#include "zeichensatz.h"
+#include "cli/druckbefehl.h"
+#include "print/listentexte.h"
+#include "model/tcdsammlung.h"
+#include "print/ttitellistedruck.h"
+#include "model/zeichensatz.h"
 
 int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {

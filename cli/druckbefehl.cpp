@@ -1,7 +1,7 @@
 // drucken: a printout into a PDF file, laid out as the printer "PDF-Datei"
 // of the program lays it out, through the same page loop.
 
-#include "druckbefehl.h"
+#include "cli/druckbefehl.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -12,12 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "druckedokument.h"
-#include "drucktexte.h"
-#include "geraet.h"
-#include "listentexte.h"
-#include "targumente.h"
-#include "zeichensatz.h"
+#include "print/druckedokument.h"
+#include "print/drucktexte.h"
+#include "platform/geraet.h"
+#include "print/listentexte.h"
+#include "cli/targumente.h"
+#include "model/zeichensatz.h"
 
 namespace {
 

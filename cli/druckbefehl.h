@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "cli.h"
-#include "tprintout.h"
-#include "trueckfrage.h"
+#include "cli/cli.h"
+#include "print/tprintout.h"
+#include "print/trueckfrage.h"
 
 class TCDSammlung;
 

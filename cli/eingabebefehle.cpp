@@ -1,13 +1,13 @@
 // cd-hinzufuegen, cd-aendern, cd-loeschen, titel-hinzufuegen, titel-aendern,
 // titel-loeschen: the entry forms and edits without their windows.
 
-#include "cdaenderung.h"
-#include "cli.h"
-#include "targumente.h"
-#include "tcddaten.h"
-#include "tlieddaten.h"
-#include "zeilenumbruch.h"
-#include "zahltext.h"
+#include "model/cdaenderung.h"
+#include "cli/cli.h"
+#include "cli/targumente.h"
+#include "model/tcddaten.h"
+#include "model/tlieddaten.h"
+#include "model/zeilenumbruch.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 // export: the collection as a dBase III Plus or delimited text file, with the
 // writer of the program's export command but without its questions.
 
-#include "cli.h"
-#include "exportieren.h"
-#include "targumente.h"
+#include "cli/cli.h"
+#include "export/exportieren.h"
+#include "cli/targumente.h"
 
 namespace {
 

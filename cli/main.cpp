@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli.h"
-#include "tstreamable.h"
+#include "cli/cli.h"
+#include "model/tstreamable.h"
 
 int BefehlNeu(const std::vector<std::string> &);
 int BefehlListe(const std::vector<std::string> &);

@@ -1,10 +1,10 @@
 // neu, liste, zeige, speichern: whole collections.
 
-#include "cli.h"
-#include "medienart.h"
-#include "targumente.h"
-#include "zahltext.h"
-#include "zeit.h"
+#include "cli/cli.h"
+#include "model/medienart.h"
+#include "cli/targumente.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/zeit.h"
 
 namespace {
 

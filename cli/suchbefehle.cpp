@@ -1,9 +1,9 @@
 // suchen, titel-suchen: the searches without their windows.
 
-#include "cli.h"
-#include "targumente.h"
-#include "tcdsuche.h"
-#include "tlieddaten.h"
+#include "cli/cli.h"
+#include "cli/targumente.h"
+#include "model/tcdsuche.h"
+#include "model/tlieddaten.h"
 
 namespace {
 // A pattern option in Windows-1252; "*" when it is not given.

@@ -1,4 +1,4 @@
-#include "targumente.h"
+#include "cli/targumente.h"
 
 TArgumente::TArgumente(const std::vector<std::string> &Woerter, const std::set<std::string> &Werte,
                        const std::set<std::string> &Schalter)
