@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "cliprozess.h"
-#include "dateiinhalt.h"
+#include "tests/support/cliprozess.h"
+#include "tests/support/dateiinhalt.h"
 
 class TestCli : public QObject
 {

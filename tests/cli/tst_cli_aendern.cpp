@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cliprozess.h"
-#include "dateiinhalt.h"
+#include "tests/support/cliprozess.h"
+#include "tests/support/dateiinhalt.h"
 
 namespace {
 // The limits a child process runs under.

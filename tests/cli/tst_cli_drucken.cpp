@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "pdftext.h"
+#include "tests/support/pdftext.h"
 
 
 class TestCliDrucken : public QObject

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "cliprozess.h"
+#include "tests/support/cliprozess.h"
 
 class TestCliSuchen : public QObject
 {

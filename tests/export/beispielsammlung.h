@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "tcdsammlung.h"
-#include "tinstream.h"
-#include "toutstream.h"
+#include "model/tcdsammlung.h"
+#include "model/tinstream.h"
+#include "model/toutstream.h"
 
 namespace beispiel {
 

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QTest>
 
-#include "bediener.h"
+#include "tests/support/bediener.h"
 
 namespace bedienung {
 

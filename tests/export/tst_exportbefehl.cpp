@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "beispielsammlung.h"
-#include "dateiinhalt.h"
-#include "exportbefehl.h"
-#include "exportschritte.h"
-#include "tdateidialogattrappe.h"
-#include "tmeldungsattrappe.h"
+#include "tests/export/beispielsammlung.h"
+#include "tests/support/dateiinhalt.h"
+#include "export/exportbefehl.h"
+#include "tests/export/exportschritte.h"
+#include "tests/support/tdateidialogattrappe.h"
+#include "tests/support/tmeldungsattrappe.h"
 
 using namespace bedienung;
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "beispielsammlung.h"
-#include "cliprozess.h"
-#include "sammlungsdatei.h"
+#include "tests/export/beispielsammlung.h"
+#include "tests/support/cliprozess.h"
+#include "model/sammlungsdatei.h"
 
 class TstExportCli : public QObject
 {

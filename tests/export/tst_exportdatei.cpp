@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <shapefil.h>
 
-#include "beispielsammlung.h"
-#include "dateiinhalt.h"
-#include "exportieren.h"
+#include "tests/export/beispielsammlung.h"
+#include "tests/support/dateiinhalt.h"
+#include "export/exportieren.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QtTest>
 
-#include "befehlsids.h"
-#include "beispielsammlung.h"
-#include "exportschritte.h"
-#include "tdateidialogattrappe.h"
-#include "thauptfenster.h"
-#include "tmeldungsattrappe.h"
+#include "ui/befehlsids.h"
+#include "tests/export/beispielsammlung.h"
+#include "tests/export/exportschritte.h"
+#include "tests/support/tdateidialogattrappe.h"
+#include "ui/thauptfenster.h"
+#include "tests/support/tmeldungsattrappe.h"
 
 using namespace bedienung;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <csignal>
 
-#include "befehle.h"
+#include "ui/befehle.h"
 
 // The command table as the program's families fill it: one handler per id.
 class TestBefehle : public QObject

@@ -13,20 +13,20 @@
 
 #include <set>
 
-#include "befehlsids.h"
-#include "dialogtreiber.h"
-#include "profil.h"
-#include "programmstart.h"
-#include "tbildfenster.h"
-#include "tcd.h"
-#include "tmeldungsattrappe.h"
-#include "tprogrammstartattrappe.h"
-#include "tstreamable.h"
-#include "tdruckdialog.h"
-#include "tdruckerliste.h"
-#include "tdruckerlisteattrappe.h"
-#include "thauptfenster.h"
-#include "twaehlecddialog.h"
+#include "ui/befehlsids.h"
+#include "tests/support/dialogtreiber.h"
+#include "platform/profil.h"
+#include "platform/programmstart.h"
+#include "ui/tbildfenster.h"
+#include "model/tcd.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "tests/support/tprogrammstartattrappe.h"
+#include "model/tstreamable.h"
+#include "print/tdruckdialog.h"
+#include "print/tdruckerliste.h"
+#include "tests/support/tdruckerlisteattrappe.h"
+#include "ui/thauptfenster.h"
+#include "ui/twaehlecddialog.h"
 
 namespace {
 QString Bild(const char *Name)

@@ -15,21 +15,21 @@
 #include <QTimer>
 #include <functional>
 
-#include "ansitext.h"
-#include "befehlsids.h"
-#include "dialogtreiber.h"
-#include "gemalt.h"
-#include "sammlungsdatei.h"
-#include "tcddialog.h"
-#include "tdateidialogattrappe.h"
-#include "texte.h"
-#include "thauptfenster.h"
-#include "tmeldungsattrappe.h"
-#include "tstreamable.h"
-#include "tsuchecddialog.h"
-#include "twaehlecddialog.h"
-#include "twartefenster.h"
-#include "zeit.h"
+#include "platform/ansitext.h"
+#include "ui/befehlsids.h"
+#include "tests/support/dialogtreiber.h"
+#include "tests/support/gemalt.h"
+#include "model/sammlungsdatei.h"
+#include "ui/tcddialog.h"
+#include "tests/support/tdateidialogattrappe.h"
+#include "tests/support/texte.h"
+#include "ui/thauptfenster.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "model/tstreamable.h"
+#include "ui/tsuchecddialog.h"
+#include "ui/twaehlecddialog.h"
+#include "ui/twartefenster.h"
+#include "model/zeit.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QTreeView>
 #include <functional>
 
-#include "dateidialog.h"
-#include "meldung.h"
+#include "platform/dateidialog.h"
+#include "platform/meldung.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ansitext.h"
-#include "tdialog.h"
-#include "tinfostatic.h"
-#include "tmeldungsattrappe.h"
-#include "zeichensatz.h"
+#include "platform/ansitext.h"
+#include "platform/tdialog.h"
+#include "platform/tinfostatic.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "model/zeichensatz.h"
 
 namespace {
 

@@ -18,17 +18,17 @@
 #include <QPageSetupDialog>
 #include <functional>
 
-#include "tabbruchdialog.h"
-#include "tdeltiteldialog.h"
-#include "tdruckdialog.h"
-#include "tdruckerlisteattrappe.h"
-#include "fenster.h"
-#include "gemalt.h"
-#include "thauptfenster.h"
-#include "tsuchecddialog.h"
-#include "twaehlecddialog.h"
-#include "twartefenster.h"
-#include "tstreamable.h"
+#include "print/tabbruchdialog.h"
+#include "ui/tdeltiteldialog.h"
+#include "print/tdruckdialog.h"
+#include "tests/support/tdruckerlisteattrappe.h"
+#include "platform/fenster.h"
+#include "tests/support/gemalt.h"
+#include "ui/thauptfenster.h"
+#include "ui/tsuchecddialog.h"
+#include "ui/twaehlecddialog.h"
+#include "ui/twartefenster.h"
+#include "model/tstreamable.h"
 
 namespace {
 

@@ -15,18 +15,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "befehle.h"
-#include "dateiinhalt.h"
-#include "dialogtreiber.h"
-#include "meldung.h"
-#include "sammlungsdatei.h"
-#include "tbitmapknopf.h"
-#include "tdateidialogattrappe.h"
-#include "texte.h"
-#include "thauptfenster.h"
-#include "tmeldungsattrappe.h"
-#include "tsortdialog.h"
-#include "tstreamable.h"
+#include "ui/befehle.h"
+#include "tests/support/dateiinhalt.h"
+#include "tests/support/dialogtreiber.h"
+#include "platform/meldung.h"
+#include "model/sammlungsdatei.h"
+#include "platform/tbitmapknopf.h"
+#include "tests/support/tdateidialogattrappe.h"
+#include "tests/support/texte.h"
+#include "ui/thauptfenster.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "ui/tsortdialog.h"
+#include "model/tstreamable.h"
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include <QTimer>
 #include <functional>
 
-#include "ansitext.h"
-#include "befehlsids.h"
-#include "dialogtreiber.h"
-#include "tchangetiteldialog.h"
-#include "tdialog.h"
-#include "texte.h"
-#include "titeltexte.h"
-#include "thauptfenster.h"
-#include "tlieddaten.h"
-#include "tmeldungsattrappe.h"
-#include "tstreamable.h"
-#include "zeit.h"
+#include "platform/ansitext.h"
+#include "ui/befehlsids.h"
+#include "tests/support/dialogtreiber.h"
+#include "ui/tchangetiteldialog.h"
+#include "platform/tdialog.h"
+#include "tests/support/texte.h"
+#include "ui/titeltexte.h"
+#include "ui/thauptfenster.h"
+#include "model/tlieddaten.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "model/tstreamable.h"
+#include "model/zeit.h"
 
 namespace {
 

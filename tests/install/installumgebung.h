@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "dateiinhalt.h"
-#include "szddkopie.h"
+#include "tests/support/dateiinhalt.h"
+#include "install/szddkopie.h"
 
 struct TLauf
 {

@@ -9,14 +9,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "installablauf.h"
-#include "installtexte.h"
-#include "installumgebung.h"
-#include "meldung.h"
-#include "tinfostatic.h"
-#include "tinstalldialog.h"
-#include "tinstallingdialog.h"
-#include "tmeldungsattrappe.h"
+#include "install/installablauf.h"
+#include "install/installtexte.h"
+#include "tests/install/installumgebung.h"
+#include "platform/meldung.h"
+#include "platform/tinfostatic.h"
+#include "install/tinstalldialog.h"
+#include "install/tinstallingdialog.h"
+#include "tests/support/tmeldungsattrappe.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "bibliotheksversion.h"
-#include "tmenuegruppe.h"
-#include "zielpfad.h"
+#include "install/bibliotheksversion.h"
+#include "install/tmenuegruppe.h"
+#include "install/zielpfad.h"
 
 class TestInstallKern : public QObject
 {

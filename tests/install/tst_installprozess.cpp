@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "installumgebung.h"
+#include "tests/install/installumgebung.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 struct Wert
 {

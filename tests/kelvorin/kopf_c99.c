@@ -1,5 +1,5 @@
 /* The public header as a C99 caller sees it. */
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 #include <stddef.h>
 

@@ -1,7 +1,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include "kelvorintest.h"
+#include "tests/kelvorin/kelvorintest.h"
 
 class TestAscii : public QObject
 {

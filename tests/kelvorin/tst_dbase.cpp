@@ -5,7 +5,7 @@
 #include <cmath>
 #include <shapefil.h>
 
-#include "kelvorintest.h"
+#include "tests/kelvorin/kelvorintest.h"
 
 namespace {
 

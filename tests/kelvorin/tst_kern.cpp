@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "dbase.h"
-#include "oemzeichen.h"
+#include "kelvorin/dbase.h"
+#include "kelvorin/oemzeichen.h"
 
 class TestKern : public QObject
 {

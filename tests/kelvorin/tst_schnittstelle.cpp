@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "kelvorintest.h"
+#include "tests/kelvorin/kelvorintest.h"
 
 extern "C" int KelvorinAusC(const char *pfad);
 extern "C" int SchriftAusC(void);

@@ -3,8 +3,8 @@
 
 #include <QtTest>
 
-#include "geraet.h"
-#include "kelvorin.h"
+#include "platform/geraet.h"
+#include "kelvorin/kelvorin.h"
 
 namespace {
 const QByteArray Ohne = QByteArray("<none>");

@@ -6,11 +6,11 @@
 
 #include <random>
 
-#include "sammlungsdatei.h"
-#include "stringvergleich.h"
-#include "tcdsuche.h"
-#include "toutstream.h"
-#include "zahltext.h"
+#include "model/sammlungsdatei.h"
+#include "model/stringvergleich.h"
+#include "model/tcdsuche.h"
+#include "model/toutstream.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 

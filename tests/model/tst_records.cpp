@@ -1,11 +1,11 @@
 #include <QtTest>
 
-#include "tcd.h"
-#include "tcddaten.h"
-#include "tinstream.h"
-#include "tlieddaten.h"
-#include "toutstream.h"
-#include "zeit.h"
+#include "model/tcd.h"
+#include "model/tcddaten.h"
+#include "model/tinstream.h"
+#include "model/tlieddaten.h"
+#include "model/toutstream.h"
+#include "model/zeit.h"
 
 namespace {
 std::unique_ptr<TCD> Kassette(std::uint8_t bandMin)

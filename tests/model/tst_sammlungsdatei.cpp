@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dateiinhalt.h"
-#include "sammlungsdatei.h"
+#include "tests/support/dateiinhalt.h"
+#include "model/sammlungsdatei.h"
 
 namespace {
 QByteArray Hex(const char *hex)

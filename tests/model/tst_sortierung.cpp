@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "stringvergleich.h"
-#include "tcdsammlung.h"
+#include "model/stringvergleich.h"
+#include "model/tcdsammlung.h"
 
 namespace {
 std::unique_ptr<TCD> CD(const std::string &interpret, const std::string &titel, std::uint8_t spielMin = 40,

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tbmpbild.h"
+#include "model/tbmpbild.h"
 
 Q_DECLARE_METATYPE(TBmpErgebnis)
 

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "tcdsuche.h"
+#include "model/tcdsuche.h"
 
 namespace {
 std::unique_ptr<TCD> CD(const std::string &Titel, const std::string &Interpret, std::uint8_t Typ = 3,

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "zahltext.h"
+#include "kelvorin/zahltext/zahltext.h"
 
 class TestZahltext : public QObject
 {

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "zeilenumbruch.h"
+#include "model/zeilenumbruch.h"
 
 class TestZeilenumbruch : public QObject
 {

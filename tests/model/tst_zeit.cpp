@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "tzahlvalidator.h"
-#include "tzeitvalidator.h"
-#include "zeit.h"
+#include "model/tzahlvalidator.h"
+#include "model/tzeitvalidator.h"
+#include "model/zeit.h"
 
 class TestZeit : public QObject
 {

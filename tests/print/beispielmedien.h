@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tcdsammlung.h"
+#include "model/tcdsammlung.h"
 
 namespace beispiel {
 

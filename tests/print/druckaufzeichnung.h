@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "druckedokument.h"
-#include "geraet.h"
-#include "tprintout.h"
+#include "print/druckedokument.h"
+#include "platform/geraet.h"
+#include "print/tprintout.h"
 
 namespace aufzeichnung {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "tprintout.h"
-#include "tschriftblock.h"
-#include "tseite.h"
+#include "print/tprintout.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
 
 class TProbe final : public TPrintout
 {

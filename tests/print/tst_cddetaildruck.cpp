@@ -1,10 +1,10 @@
 #include <QtTest>
 #include <set>
 
-#include "beispielmedien.h"
-#include "druckaufzeichnung.h"
-#include "tcdlistedruck.h"
-#include "tseite.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/print/druckaufzeichnung.h"
+#include "print/tcdlistedruck.h"
+#include "print/tseite.h"
 
 using namespace aufzeichnung;
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "beispielmedien.h"
-#include "druckaufzeichnung.h"
-#include "tcdlistedruck.h"
-#include "tseite.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/print/druckaufzeichnung.h"
+#include "print/tcdlistedruck.h"
+#include "print/tseite.h"
 
 using namespace aufzeichnung;
 

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "beispielmedien.h"
-#include "cliprozess.h"
-#include "sammlungsdatei.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/support/cliprozess.h"
+#include "model/sammlungsdatei.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "befehlsids.h"
-#include "dialogtreiber.h"
-#include "pdftext.h"
-#include "tcd.h"
-#include "tdateidialogattrappe.h"
-#include "tdrucker.h"
-#include "tdruckerlisteattrappe.h"
-#include "thauptfenster.h"
-#include "tmeldungsattrappe.h"
+#include "ui/befehlsids.h"
+#include "tests/support/dialogtreiber.h"
+#include "tests/support/pdftext.h"
+#include "model/tcd.h"
+#include "tests/support/tdateidialogattrappe.h"
+#include "print/tdrucker.h"
+#include "tests/support/tdruckerlisteattrappe.h"
+#include "ui/thauptfenster.h"
+#include "tests/support/tmeldungsattrappe.h"
 
 namespace {
 

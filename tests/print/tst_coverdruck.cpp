@@ -6,12 +6,12 @@
 #include <cmath>
 #include <memory>
 
-#include "covertexte.h"
-#include "druckedokument.h"
-#include "geraet.h"
-#include "tcd.h"
-#include "tcoverdruck.h"
-#include "trueckfrage.h"
+#include "print/covertexte.h"
+#include "print/druckedokument.h"
+#include "platform/geraet.h"
+#include "model/tcd.h"
+#include "print/tcoverdruck.h"
+#include "print/trueckfrage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "tcoverrahmen.h"
+#include "print/tcoverrahmen.h"
 
 class TstCoverRahmen : public QObject
 {

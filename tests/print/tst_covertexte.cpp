@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-#include "covertexte.h"
-#include "tcd.h"
+#include "print/covertexte.h"
+#include "model/tcd.h"
 
 class TstCoverTexte : public QObject
 {

@@ -19,22 +19,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ansitext.h"
-#include "befehlsids.h"
-#include "dateiinhalt.h"
-#include "dialogtreiber.h"
-#include "pdftext.h"
-#include "probeprintout.h"
-#include "tabbruchdialog.h"
-#include "tdateidialogattrappe.h"
-#include "tdruckdialog.h"
-#include "tdrucker.h"
-#include "tdruckerlisteattrappe.h"
-#include "tdruckerwahldialog.h"
-#include "thauptfenster.h"
-#include "tmeldungsattrappe.h"
-#include "tmeldungsrueckfrage.h"
-#include "tseitenlayoutdialog.h"
+#include "platform/ansitext.h"
+#include "ui/befehlsids.h"
+#include "tests/support/dateiinhalt.h"
+#include "tests/support/dialogtreiber.h"
+#include "tests/support/pdftext.h"
+#include "tests/print/probeprintout.h"
+#include "print/tabbruchdialog.h"
+#include "tests/support/tdateidialogattrappe.h"
+#include "print/tdruckdialog.h"
+#include "print/tdrucker.h"
+#include "tests/support/tdruckerlisteattrappe.h"
+#include "print/tdruckerwahldialog.h"
+#include "ui/thauptfenster.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "print/tmeldungsrueckfrage.h"
+#include "print/tseitenlayoutdialog.h"
 
 namespace {
 

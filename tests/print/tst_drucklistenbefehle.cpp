@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "befehlsids.h"
-#include "beispielmedien.h"
-#include "dialogtreiber.h"
-#include "tdateidialogattrappe.h"
-#include "tdrucker.h"
-#include "tdruckerlisteattrappe.h"
-#include "thauptfenster.h"
-#include "tmeldungsattrappe.h"
-#include "tprinttitellistedialog.h"
+#include "ui/befehlsids.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/support/dialogtreiber.h"
+#include "tests/support/tdateidialogattrappe.h"
+#include "print/tdrucker.h"
+#include "tests/support/tdruckerlisteattrappe.h"
+#include "ui/thauptfenster.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "print/tprinttitellistedialog.h"
 
 namespace {
 

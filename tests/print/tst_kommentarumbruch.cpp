@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "kommentarumbruch.h"
+#include "print/kommentarumbruch.h"
 
 class TestKommentarumbruch : public QObject
 {

@@ -5,13 +5,13 @@
 #include <QPdfWriter>
 #include <QtTest>
 
-#include "druckedokument.h"
-#include "drucktexte.h"
-#include "geraet.h"
-#include "probeprintout.h"
-#include "tprintout.h"
-#include "tschriftblock.h"
-#include "tseite.h"
+#include "print/druckedokument.h"
+#include "print/drucktexte.h"
+#include "platform/geraet.h"
+#include "tests/print/probeprintout.h"
+#include "print/tprintout.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
 
 namespace {
 

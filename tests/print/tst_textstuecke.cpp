@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "textstuecke.h"
+#include "print/textstuecke.h"
 
 class TestTextstuecke : public QObject
 {

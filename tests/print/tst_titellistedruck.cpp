@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "beispielmedien.h"
-#include "druckaufzeichnung.h"
-#include "tseite.h"
-#include "ttitellistedruck.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/print/druckaufzeichnung.h"
+#include "print/tseite.h"
+#include "print/ttitellistedruck.h"
 
 using namespace aufzeichnung;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog driver under the names the export tests grew up with.
 
-#include "dialogtreiber.h"
+#include "tests/support/dialogtreiber.h"
 
 namespace bedienung {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "tdialog.h"
+#include "platform/tdialog.h"
 
 using TDialogAktion = std::function<void(TDialog &)>;
 

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include "cliprozess.h"
+#include "tests/support/cliprozess.h"
 
 // One field of what pdfinfo reports ("Title", "Pages", ...); empty when missing.
 inline QString Pdfinfo(const QString &Datei, const QString &Feld)

@@ -6,8 +6,8 @@
 #include <deque>
 #include <vector>
 
-#include "dateidialog.h"
-#include "meldung.h"
+#include "platform/dateidialog.h"
+#include "platform/meldung.h"
 
 class TDateiDialogAttrappe final : public TDateiDialogDienst
 {

@@ -2,7 +2,7 @@
 // Test double of the printer list: the printers a test names. Installs
 // itself while it lives and puts the one before back.
 
-#include "tdruckerliste.h"
+#include "print/tdruckerliste.h"
 
 class TDruckerListeAttrappe final : public TDruckerListe
 {

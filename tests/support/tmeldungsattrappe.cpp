@@ -1,4 +1,4 @@
-#include "tmeldungsattrappe.h"
+#include "tests/support/tmeldungsattrappe.h"
 
 int TMeldungsAttrappe::MessageBox(QWidget *Besitzer, const QString &Text, const QString &Titel, unsigned Stil)
 {

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "meldung.h"
+#include "platform/meldung.h"
 
 class TMeldungsAttrappe final : public TMeldungsDienst
 {

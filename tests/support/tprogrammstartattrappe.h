@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "programmstart.h"
+#include "platform/programmstart.h"
 
 class TProgrammStartAttrappe final : public TProgrammStartDienst
 {

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "szddkopie.h"
+#include "install/szddkopie.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Delimited text files, with enclosing text, separator and column count from the input.
-#include "fuzzdatei.h"
+#include "tests/fuzz/kelvorin/fuzzdatei.h"
 
 #include <string>
 

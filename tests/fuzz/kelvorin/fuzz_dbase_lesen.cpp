@@ -1,5 +1,5 @@
 // Foreign dBase files through both dBase readers.
-#include "fuzzdatei.h"
+#include "tests/fuzz/kelvorin/fuzzdatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Both reader fuzzers: the input as a file, and a check of the value file left behind.
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 #include <cstdint>
 #include <cstdio>

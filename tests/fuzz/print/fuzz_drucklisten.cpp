@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "druckedokument.h"
-#include "geraet.h"
-#include "sammlungsdatei.h"
-#include "tcdlistedruck.h"
-#include "ttitellistedruck.h"
+#include "print/druckedokument.h"
+#include "platform/geraet.h"
+#include "model/sammlungsdatei.h"
+#include "print/tcdlistedruck.h"
+#include "print/ttitellistedruck.h"
 
 namespace {
 
