@@ -10,8 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "exportieren.h"
-#include "tcdsammlung.h"
+#include "export/exportieren.h"
+#include "model/tcdsammlung.h"
 
 namespace {
 

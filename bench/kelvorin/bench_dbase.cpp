@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kelvorin.h"
+#include "kelvorin/kelvorin.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "sammlungsdatei.h"
+#include "model/sammlungsdatei.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // against replaying the same output onto a bare QPdfWriter with each font
 // made once. Two cold font fittings dominate a cover.
 
-#include "druckbench.h"
-#include "tcd.h"
-#include "tcoverdruck.h"
-#include "trueckfrage.h"
+#include "bench/print/druckbench.h"
+#include "model/tcd.h"
+#include "print/tcoverdruck.h"
+#include "print/trueckfrage.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <QGuiApplication>
 
-#include "druckbench.h"
-#include "tschriftblock.h"
-#include "tseite.h"
+#include "bench/print/druckbench.h"
+#include "print/tschriftblock.h"
+#include "print/tseite.h"
 
 namespace {
 

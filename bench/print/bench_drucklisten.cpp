@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "druckbench.h"
-#include "tcdlistedruck.h"
-#include "tcdsammlung.h"
+#include "bench/print/druckbench.h"
+#include "print/tcdlistedruck.h"
+#include "model/tcdsammlung.h"
 
 namespace {
 

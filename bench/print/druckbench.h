@@ -17,9 +17,9 @@
 #include <tuple>
 #include <vector>
 
-#include "druckedokument.h"
-#include "geraet.h"
-#include "tprintout.h"
+#include "print/druckedokument.h"
+#include "platform/geraet.h"
+#include "print/tprintout.h"
 
 using TPrintoutMacher = std::function<std::unique_ptr<TPrintout>()>;
 using TAufzeichnung = std::vector<TAufzeichnungsGeraet::TEreignis>;

@@ -11,8 +11,8 @@
 
 #include <QScrollBar>
 
-#include "tcd.h"
-#include "twaehlecddialog.h"
+#include "model/tcd.h"
+#include "ui/twaehlecddialog.h"
 
 namespace {
 
