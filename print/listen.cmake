@@ -4,7 +4,7 @@
 add_library(varelto_textstuecke STATIC
     ${CMAKE_CURRENT_LIST_DIR}/textstuecke.cpp ${CMAKE_CURRENT_LIST_DIR}/textstuecke.h
 )
-target_include_directories(varelto_textstuecke PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR})
+target_include_directories(varelto_textstuecke PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(varelto_textstuecke PUBLIC varelto_model PRIVATE zahltext)
 target_link_libraries(varelto_print_core PUBLIC varelto_textstuecke)
 

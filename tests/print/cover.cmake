@@ -9,4 +9,3 @@ varelto_add_test(tst_coverdruck SOURCES tst_coverdruck.cpp LIBS varelto_print_co
 # Command 206 through the main window.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 varelto_add_test(tst_coverbefehl GUI SOURCES tst_coverbefehl.cpp LIBS varelto_ui)
-target_include_directories(tst_coverbefehl PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui)

@@ -14,4 +14,3 @@ varelto_add_test(tst_cli_drucklisten CLI SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_c
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h LIBS varelto_model)
 varelto_add_test(tst_drucklistenbefehle GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_drucklistenbefehle.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/beispielmedien.h LIBS varelto_ui)
-target_include_directories(tst_drucklistenbefehle PRIVATE ${PROJECT_SOURCE_DIR}/tests/gui)
