@@ -313,12 +313,18 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     const char *text = static_cast<const char *>(FeldInhalt);
     switch (feld->FeldArt) {
     case db_Char: {
-        // Converted and padded in place: exactly FeldLaenge bytes.
+        // Converted and padded in place: exactly FeldLaenge bytes, straight
+        // into the waiting block when they fit there.
+        const std::size_t laenge = feld->FeldLaenge;
         char puffer[256];
-        const std::size_t n = text ? strnlen(text, feld->FeldLaenge) : 0;
-        AnsiInOem(text, puffer, n);
-        std::memset(puffer + n, ' ', feld->FeldLaenge - n);
-        return Kette(*F).Text({puffer, feld->FeldLaenge}).Ergebnis();
+        char *ziel = Buf_Platz(laenge);
+        const std::size_t n = text ? strnlen(text, laenge) : 0;
+        AnsiInOem(text, ziel ? ziel : puffer, n);
+        std::memset((ziel ? ziel : puffer) + n, ' ', laenge - n);
+        if (!ziel)
+            return Kette(*F).Text({puffer, laenge}).Ergebnis();
+        Buf_Belegt(laenge);
+        return kv_Ok;
     }
     case db_Date:
         return Kette(*F).Text(Kurztext(text)).Ergebnis();
