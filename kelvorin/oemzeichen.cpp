@@ -113,4 +113,14 @@ void AnsiInOem(const char *Quelle, char *Ziel, std::size_t Anzahl)
         Ziel[i] = static_cast<char>(t[static_cast<unsigned char>(Quelle[i])]);
 }
 
+std::size_t AnsiInOemBisNull(const char *Quelle, char *Ziel, std::size_t Hoechstens)
+{
+    // Values are mostly a few bytes long: one pass beats finding the end first.
+    const auto &t = Tabelle();
+    std::size_t i = 0;
+    for (; i < Hoechstens && Quelle[i]; ++i)
+        Ziel[i] = static_cast<char>(t[static_cast<unsigned char>(Quelle[i])]);
+    return i;
+}
+
 } // namespace kelvorin
