@@ -113,8 +113,7 @@ int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
     // Converted in a buffer of the writer's own, so a value costs no heap call;
     // a doubled enclosing character needs at most twice the room.
     static char arbeit[2 * ArbeitsBereich];
-    const std::size_t n = Data ? strnlen(Data, ArbeitsBereich) : 0;
-    AnsiInOem(Data, arbeit, n);
+    const std::size_t n = Data ? AnsiInOemBisNull(Data, arbeit, ArbeitsBereich) : 0;
     std::size_t laenge = n;
     // A one-character enclosing text is doubled inside the value, the rule
     // CSV readers follow, so that the value cannot end the field early.

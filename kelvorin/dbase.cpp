@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace kelvorin;
 
@@ -55,6 +56,60 @@ T Lies(const void *Wert)
     if (Wert)
         std::memcpy(&t, Wert, sizeof t);
     return t;
+}
+
+// A record's values come in the order of its fields, one call each, and a
+// name must find the last field that holds it. The lookup remembers the list
+// it last searched and tries the field after the last one found first. Field
+// lists change only through DB_ADDFELDNAME and DB_RELEASEFELDNAMEN, which
+// count a change; like the write channel, this is one per process.
+struct TFeldSuche
+{
+    std::uint64_t Stand = 0;
+    const TFeldNamen *Liste = nullptr;
+    std::vector<const TFeldNamen *> Felder;
+    std::vector<bool> Letzter; // no later field holds the same name
+    std::size_t Naechster = 0;
+};
+
+std::uint64_t ListenStand = 1;
+TFeldSuche Suche;
+
+bool GleicherName(const TFeldNamen &Feld, const char *Name)
+{
+    return std::memcmp(Feld.FeldName, Name, NamensLaenge) == 0;
+}
+
+const TFeldNamen *FindeFeld(const TFeldNamen *Liste, const char *Name)
+{
+    if (Suche.Stand != ListenStand || Suche.Liste != Liste) {
+        Suche.Stand = ListenStand;
+        Suche.Liste = Liste;
+        Suche.Felder.clear();
+        for (const TFeldNamen *f = Liste; f; f = f->Next)
+            Suche.Felder.push_back(f);
+        const std::size_t n = Suche.Felder.size();
+        Suche.Letzter.assign(n, true);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = i + 1; k < n && Suche.Letzter[i]; ++k)
+                if (GleicherName(*Suche.Felder[k], Suche.Felder[i]->FeldName))
+                    Suche.Letzter[i] = false;
+        Suche.Naechster = 0;
+    }
+    const std::size_t n = Suche.Felder.size();
+    if (n == 0)
+        return nullptr;
+    std::size_t i = Suche.Naechster < n ? Suche.Naechster : 0;
+    if (!Suche.Letzter[i] || !GleicherName(*Suche.Felder[i], Name)) {
+        i = n;
+        for (std::size_t k = 0; k < n; ++k)
+            if (GleicherName(*Suche.Felder[k], Name))
+                i = k;
+        if (i == n)
+            return nullptr;
+    }
+    Suche.Naechster = i + 1;
+    return Suche.Felder[i];
 }
 
 // Foreign files may hold any number; the item keeps the nearest one that fits.
@@ -137,6 +192,7 @@ std::uint8_t JahrByte(int Jahr)
 void DB_ADDFELDNAME(const char *AFeldName, uint8_t AFeldLaenge, uint8_t AFeldTyp,
                     uint8_t ADezimalstellen, PFeldNamen *AFeldNamen, uint16_t *ACounter)
 {
+    ++ListenStand;
     auto feld = std::make_unique<TFeldNamen>();
     const std::string_view name = AFeldName ? std::string_view(AFeldName, strnlen(AFeldName, NamensLaenge))
                                             : std::string_view();
@@ -177,6 +233,7 @@ void DB_RELEASEFELDNAMEN(PFeldNamen *AFeldNamen)
 {
     if (!AFeldNamen)
         return;
+    ++ListenStand;
     std::unique_ptr<TFeldNamen> feld(*AFeldNamen);
     *AFeldNamen = nullptr;
     while (feld)
@@ -240,17 +297,15 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
     // Called once per value: the name is upper-cased into a NUL-padded array
-    // on the stack and each field compared as ten bytes. A name longer than
-    // ten characters matches no field; the last field that matches wins.
+    // on the stack and fields compared as ten bytes. A name longer than ten
+    // characters matches no field; the last field that matches wins.
     const std::size_t laenge = AFeldName ? strnlen(AFeldName, NamensLaenge + 1) : 0;
     const TFeldNamen *feld = nullptr;
     if (laenge <= NamensLaenge) {
         char gesucht[NamensLaenge] = {};
         for (std::size_t i = 0; i < laenge; ++i)
             gesucht[i] = UpCase(AFeldName[i]);
-        for (const TFeldNamen *f = AFeldNamen; f; f = f->Next)
-            if (std::memcmp(f->FeldName, gesucht, NamensLaenge) == 0)
-                feld = f;
+        feld = FindeFeld(AFeldNamen, gesucht);
     }
     if (!feld)
         return kv_FeldFehlt;
@@ -258,12 +313,18 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     const char *text = static_cast<const char *>(FeldInhalt);
     switch (feld->FeldArt) {
     case db_Char: {
-        // Converted and padded in place: exactly FeldLaenge bytes.
+        // Converted and padded in place: exactly FeldLaenge bytes, straight
+        // into the waiting block when they fit there.
+        const std::size_t laenge = feld->FeldLaenge;
         char puffer[256];
-        const std::size_t n = text ? strnlen(text, feld->FeldLaenge) : 0;
-        AnsiInOem(text, puffer, n);
-        std::memset(puffer + n, ' ', feld->FeldLaenge - n);
-        return Kette(*F).Text({puffer, feld->FeldLaenge}).Ergebnis();
+        char *ziel = Buf_Platz(laenge);
+        const std::size_t n = text ? strnlen(text, laenge) : 0;
+        AnsiInOem(text, ziel ? ziel : puffer, n);
+        std::memset((ziel ? ziel : puffer) + n, ' ', laenge - n);
+        if (!ziel)
+            return Kette(*F).Text({puffer, laenge}).Ergebnis();
+        Buf_Belegt(laenge);
+        return kv_Ok;
     }
     case db_Date:
         return Kette(*F).Text(Kurztext(text)).Ergebnis();

@@ -12,5 +12,7 @@ constexpr unsigned char OemErsatz = '?';
 unsigned char AnsiInOem(unsigned char Ch);
 // Converts Anzahl bytes from Quelle to Ziel (which may be the same).
 void AnsiInOem(const char *Quelle, char *Ziel, std::size_t Anzahl);
+// Converts up to the first NUL, at most Hoechstens bytes; gives their number.
+std::size_t AnsiInOemBisNull(const char *Quelle, char *Ziel, std::size_t Hoechstens);
 
 } // namespace kelvorin

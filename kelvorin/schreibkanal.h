@@ -33,6 +33,16 @@ inline bool Buf_WriteString(TDatei &F, std::string_view Text)
     kanal::Buf_Pos = static_cast<std::uint16_t>(kanal::Buf_Pos + Text.size());
     return true;
 }
+// Room for Anzahl bytes at the end of the waiting block, null when they would
+// not fit (then Buf_WriteString flushes first); Buf_Belegt takes them in.
+inline char *Buf_Platz(std::size_t Anzahl)
+{
+    return Anzahl <= static_cast<std::size_t>(BufferSize - kanal::Buf_Pos) ? kanal::Buffer + kanal::Buf_Pos : nullptr;
+}
+inline void Buf_Belegt(std::size_t Anzahl)
+{
+    kanal::Buf_Pos = static_cast<std::uint16_t>(kanal::Buf_Pos + Anzahl);
+}
 // The text, then CR LF if that succeeded.
 bool Buf_WriteLine(TDatei &F, std::string_view Text);
 

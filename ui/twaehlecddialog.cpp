@@ -2,7 +2,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QStringList>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,13 +17,13 @@
 #include "model/listenzeile.h"
 #include "ui/tbildfenster.h"
 #include "model/tcd.h"
+#include "ui/tcdlistenmodell.h"
 #include "ui_WAEHLE_CD.h"
 #include "model/zeilenumbruch.h"
 #include "kelvorin/zahltext/zahltext.h"
 #include "model/zeit.h"
 
 namespace {
-constexpr std::size_t LaengeCDZeile = 130;
 constexpr std::size_t LaengeTitelZeile = 140;
 constexpr std::size_t LaengeInfo = 100;
 constexpr std::size_t LaengeKommentar = 2000;
@@ -38,49 +39,6 @@ const char *const ArtTexte[] = {"Art: Single CD",        "Art: Maxi CD", "Art: C
                                 "Art: Maxi (Vinyl)",     "Art: LP (Vinyl)"};
 const char *const RauschTexte[] = {"Noise Reduction: Aus", "Noise Reduction: DOLBY", "Noise Reduction: DOLBY B",
                                    "Noise Reduction: DOLBY C"};
-
-QString ListenEintrag(const std::string &Titel, const std::string &Interpret, std::size_t Laenge)
-{
-    std::string zeile = ListenZeile(Titel, Interpret);
-    if (zeile.size() > Laenge)
-        zeile.resize(Laenge);
-    return AnsiInQString(zeile);
-}
-
-// The line that takes the most room. Shaping every line of a large collection
-// costs more than the list itself: lines are ranked by the sum of their
-// characters' widths, and the few widest of those are measured exactly.
-int BreitesteZeile(const QFont &Schrift, const QStringList &Zeilen)
-{
-    constexpr int Kandidaten = 8;
-    const QFontMetrics masse(Schrift);
-    std::vector<int> zeichenBreite(0x10000, -1);
-    std::vector<std::pair<int, int>> schaetzung; // (estimated width, line)
-    schaetzung.reserve(std::size_t(Zeilen.size()));
-    for (int i = 0; i < Zeilen.size(); ++i) {
-        int b = 0;
-        for (const QChar c : Zeilen.at(i)) {
-            int &w = zeichenBreite[c.unicode()];
-            if (w < 0)
-                w = masse.horizontalAdvance(c);
-            b += w;
-        }
-        schaetzung.emplace_back(b, i);
-    }
-    const auto n = std::min<std::size_t>(Kandidaten, schaetzung.size());
-    std::partial_sort(schaetzung.begin(), schaetzung.begin() + long(n), schaetzung.end(),
-                      [](const auto &a, const auto &b) { return a.first > b.first; });
-    int breiteste = schaetzung.front().second;
-    int breite = -1;
-    for (std::size_t k = 0; k < n; ++k) {
-        const int b = masse.horizontalAdvance(Zeilen.at(schaetzung[k].second));
-        if (b > breite) {
-            breite = b;
-            breiteste = schaetzung[k].second;
-        }
-    }
-    return breiteste;
-}
 
 QString Info(const char *Vorne, const std::string &Ansi)
 {
@@ -98,22 +56,20 @@ TWaehleCDDialog::TWaehleCDDialog(QWidget *Eltern, std::vector<TCD *> Sammlung)
 {
     m_ui->setupUi(this);
     Aufbauen({});
-    auto *liste = Control<QListWidget>(101);
-    // One line each, all of one height: the list lays out without measuring
-    // every line of a large collection, and takes them in one insertion.
+    auto *liste = Control<QListView>(101);
+    // One line each, all of one height, made when shown: the list lays out
+    // without measuring or converting every line of a large collection.
     liste->setUniformItemSizes(true);
-    QStringList zeilen;
-    zeilen.reserve(int(m_sammlung.size()));
-    for (const TCD *cd : m_sammlung)
-        zeilen << ListenEintrag(cd->GetCDTitel(), cd->GetCDInterpret(), LaengeCDZeile);
-    liste->addItems(zeilen);
+    auto *modell = new TCDListenModell(m_sammlung, liste);
+    liste->setModel(modell);
     // The shared size is the first line's: give it that of the widest line,
-    // so that the list scrolls as far as it did with a size per line.
-    if (!zeilen.isEmpty())
-        liste->item(0)->setSizeHint(liste->sizeHintForIndex(liste->model()->index(BreitesteZeile(liste->font(), zeilen), 0)));
-    liste->setCurrentRow(-1);
+    // so that the list scrolls as far as a size per line would let it.
+    const int breiteste = modell->BreitesteZeile(liste->font());
+    if (breiteste >= 0)
+        modell->SetzeZeilenGroesse(liste->sizeHintForIndex(modell->index(breiteste)));
+    liste->setCurrentIndex(QModelIndex());
     liste->clearSelection();
-    connect(liste, &QListWidget::itemSelectionChanged, this, &TWaehleCDDialog::ZeigeDetails);
+    connect(liste->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TWaehleCDDialog::ZeigeDetails);
     connect(Control<QPushButton>(150), &QPushButton::clicked, this, &TWaehleCDDialog::BildZeigen);
     Abmessen();
 }
@@ -124,7 +80,7 @@ void TWaehleCDDialog::Abmessen()
     // separator, and one size while the user picks: the details never push
     // the frame, the comment scrolls inside its own, the lists keep their heights.
     const QFontMetrics schrift(font());
-    for (auto *liste : {Control<QListWidget>(101), Control<QListWidget>(111)}) {
+    for (QListView *liste : {Control<QListView>(101), static_cast<QListView *>(Control<QListWidget>(111))}) {
         const int rand = 2 * liste->frameWidth() + liste->verticalScrollBar()->sizeHint().width() + 8;
         // 'x' as the width of an ordinary character; the font's average is rounded down.
         liste->setMinimumWidth(schrift.horizontalAdvance(QString(int(ListenzeileZeichen), QLatin1Char('x'))) + rand);
@@ -145,8 +101,8 @@ TWaehleCDDialog::~TWaehleCDDialog()
 
 int TWaehleCDDialog::Zeile() const
 {
-    const QList<QListWidgetItem *> gewaehlt = Control<QListWidget>(101)->selectedItems();
-    return gewaehlt.isEmpty() ? -1 : Control<QListWidget>(101)->row(gewaehlt.first());
+    const QModelIndexList gewaehlt = Control<QListView>(101)->selectionModel()->selectedIndexes();
+    return gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
 }
 
 void TWaehleCDDialog::ZeigeDetails()
@@ -174,7 +130,7 @@ void TWaehleCDDialog::ZeigeDetails()
     setze(110, AnsiInQString(MitLF(cd.GetKommentar().substr(0, LaengeKommentar))));
     const TLiedListe &lieder = cd.GetTitelliste();
     for (int i = 0; i < lieder.Count(); ++i)
-        titel->addItem(ListenEintrag(lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
+        titel->addItem(TCDListenModell::ListenEintrag(lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
 }
 
 void TWaehleCDDialog::BildZeigen()

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 
 #include <memory>
 #include <string>
@@ -34,7 +34,7 @@ void BM_WaehleCD(benchmark::State &State)
     for (auto _ : State) {
         auto d = std::make_unique<TWaehleCDDialog>(nullptr, zeiger);
         d->show();
-        auto *liste = d->findChild<QListWidget *>(QStringLiteral("id101"));
+        auto *liste = d->findChild<QListView *>(QStringLiteral("id101"));
         liste->doItemsLayout();
         QApplication::processEvents();
         benchmark::DoNotOptimize(liste->verticalScrollBar());

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,12 +67,28 @@ void Tippe(TDialog &D, int Id, const QString &Text)
     QTest::keyClicks(e, Text);
 }
 
-QStringList Zeilen(const QListWidget *Liste)
+QStringList Zeilen(const QListView *Liste)
 {
     QStringList l;
-    for (int i = 0; i < Liste->count(); ++i)
-        l << Liste->item(i)->text();
+    for (int i = 0; i < Liste->model()->rowCount(); ++i)
+        l << Liste->model()->index(i, 0).data().toString();
     return l;
+}
+
+// The media list of "CD auswählen" shows its lines through a model.
+QListView *CDListe(TDialog &D)
+{
+    return D.Control<QListView>(101);
+}
+
+QModelIndex CDZeile(const QListView *Liste, int Zeile)
+{
+    return Liste->model()->index(Zeile, 0);
+}
+
+void WaehleCD(QListView *Liste, int Zeile)
+{
+    Liste->setCurrentIndex(CDZeile(Liste, Zeile));
 }
 
 } // namespace
@@ -120,11 +137,11 @@ private slots:
         for (int i = 0; i < 300; ++i)
             Fuege(f, CD(QString("Titel %1").arg(i, 3, 10, QChar('0')).toStdString(), "Einer"));
         MitDialog<TWaehleCDDialog>(f, Befehl::CDAuswaehlen, [&](TWaehleCDDialog &d) {
-            auto *liste = d.Control<QListWidget>(101);
-            QCOMPARE(liste->count(), 300);
-            QCOMPARE(liste->item(299)->text(), Text("Titel 299 // Einer"));
+            auto *liste = CDListe(d);
+            QCOMPARE(liste->model()->rowCount(), 300);
+            QCOMPARE(CDZeile(liste, 299).data().toString(), Text("Titel 299 // Einer"));
             QCOMPARE(d.Zeile(), -1);
-            liste->setCurrentRow(299);
+            WaehleCD(liste, 299);
             d.Control<QPushButton>(1)->click();
         });
         QCOMPARE(f.AktuelleCD(), f.Sammlung().At(299));
@@ -144,7 +161,7 @@ private slots:
         MitDialog<TWaehleCDDialog>(f, Befehl::CDAuswaehlen, [&](TWaehleCDDialog &d) {
             const auto info = [&](int Id) { return d.Control<QLabel>(Id)->text(); };
             QCOMPARE(info(106), Text("Noise Reduction: "));
-            d.Control<QListWidget>(101)->setCurrentRow(f.Sammlung().IndexOf(ohne));
+            WaehleCD(CDListe(d), f.Sammlung().IndexOf(ohne));
             QCOMPARE(info(102), Text("Plattenzahl: 2"));
             QCOMPARE(info(103), Text("Spieldauer: 74:00 Min"));
             QCOMPARE(info(104), Text("Bandlänge: 74:00 Min"));
@@ -154,7 +171,7 @@ private slots:
             QCOMPARE(info(108), Text("Art: CD"));
             QCOMPARE(info(109), Text("Quelle: "));
             QCOMPARE(d.Control<QListWidget>(111)->count(), 0);
-            d.Control<QListWidget>(101)->setCurrentRow(f.Sammlung().IndexOf(zwanzig));
+            WaehleCD(CDListe(d), f.Sammlung().IndexOf(zwanzig));
             QCOMPARE(info(103), Text("Spieldauer: 40:00 Min"));
             QCOMPARE(info(105), Text("Restlänge: 50:00 Min"));
             QCOMPARE(info(106), Text("Noise Reduction: DOLBY B"));
@@ -164,7 +181,7 @@ private slots:
             QCOMPARE(info(110), Text("Zeile 1\nZeile 2"));
             QCOMPARE(d.Control<QListWidget>(111)->count(), 20);
             QCOMPARE(d.Control<QListWidget>(111)->item(19)->text(), Text("Lied 20 // "));
-            d.Control<QListWidget>(101)->clearSelection();
+            CDListe(d)->clearSelection();
             QCOMPARE(info(102), Text("Plattenzahl:"));
             QCOMPARE(info(106), Text("Noise Reduction:"));
             QCOMPARE(d.Control<QListWidget>(111)->count(), 0);
@@ -174,7 +191,7 @@ private slots:
             QCOMPARE(m_meldungen.Aufrufe[0].Text, Text("Es muß zuerst eine CD gewählt werden!"));
             QCOMPARE(m_meldungen.Aufrufe[0].Besitzer.data(), &d);
             QVERIFY(d.isVisible());
-            d.Control<QListWidget>(101)->setCurrentRow(0);
+            WaehleCD(CDListe(d), 0);
             d.Control<QPushButton>(2)->click();
         });
         QCOMPARE(f.AktuelleCD(), zwanzig);
@@ -536,13 +553,13 @@ private slots:
             MitDialog<TWaehleCDDialog>(suche, [&](TWaehleCDDialog &w) {
                 liste = true;
                 QCOMPARE(w.parentWidget(), &f);
-                QCOMPARE(Zeilen(w.Control<QListWidget>(101)), treffer);
+                QCOMPARE(Zeilen(CDListe(w)), treffer);
                 if (wahl < 0) {
-                    w.Control<QListWidget>(101)->setCurrentRow(0);
+                    WaehleCD(CDListe(w), 0);
                     w.Control<QPushButton>(2)->click();
                     return;
                 }
-                w.Control<QListWidget>(101)->setCurrentRow(wahl);
+                WaehleCD(CDListe(w), wahl);
                 w.Control<QPushButton>(1)->click();
             });
         });
@@ -585,16 +602,16 @@ private slots:
         TWaehleCDDialog d(&f, alle);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        auto *cds = d.Control<QListWidget>(101);
+        auto *cds = CDListe(d);
         auto *titel = d.Control<QListWidget>(111);
         const int lang = alle[0]->GetCDTitel() == voll ? 0 : 1;
         QTRY_COMPARE(cds->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(cds->visualItemRect(cds->item(lang)).width() <= cds->viewport()->width());
-        QVERIFY(cds->fontMetrics().horizontalAdvance(cds->item(lang)->text()) <= cds->viewport()->width());
+        QVERIFY(cds->visualRect(CDZeile(cds, lang)).width() <= cds->viewport()->width());
+        QVERIFY(cds->fontMetrics().horizontalAdvance(CDZeile(cds, lang).data().toString()) <= cds->viewport()->width());
         const QSize groesse = d.size();
         const int hoeheCDs = cds->height();
         const int hoeheTitel = titel->height();
-        cds->setCurrentRow(lang);
+        WaehleCD(cds, lang);
         QApplication::processEvents();
         QCOMPARE(d.Control<QLabel>(109)->text(), Text("Quelle: ") + QString(50, QLatin1Char('Q')));
         QCOMPARE(d.Control<QLabel>(110)->text().size(), 2000);
@@ -603,7 +620,7 @@ private slots:
         QCOMPARE(titel->height(), hoeheTitel);
         auto *rahmen = d.findChild<QScrollArea *>(QStringLiteral("kommentarRahmen"));
         QVERIFY(rahmen->verticalScrollBar()->maximum() > 0);
-        cds->setCurrentRow(1 - lang);
+        WaehleCD(cds, 1 - lang);
         QApplication::processEvents();
         QCOMPARE(d.size(), groesse);
     }

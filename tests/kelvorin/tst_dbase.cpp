@@ -73,6 +73,8 @@ private slots:
     void feldWerte();
     void feldNamen_data();
     void feldNamen();
+    void feldFolge_data();
+    void feldFolge();
     void kanalZustand();
     void bloeckeHoechstens10000();
     void schreibfehler();
@@ -231,6 +233,53 @@ void TestDbase::feldNamen()
     QCOMPARE(int(DB_WRITEDATA(&f, gesucht.constData(), liste.kopf, "x")), ergebnis);
     QCOMPARE(DB_CLOSEFILE(&f), int16_t(0));
     QCOMPARE(Inhalt(Pfad("namen.dbf")).size(), geschrieben + 1);
+}
+
+// Values in field order, out of it and repeated, and a list made anew after
+// another: each name finds its last field (field i writes i + 1 bytes).
+void TestDbase::feldFolge_data()
+{
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QStringList>("folge");
+    QTest::addColumn<QList<int>>("laengen"); // 0: not found
+    const QStringList namen{"A", "B", "A", "C"};
+    QTest::newRow("in order") << namen << QStringList{"a", "b", "a", "c", "a", "b", "a", "c"}
+                              << QList<int>{3, 2, 3, 4, 3, 2, 3, 4};
+    QTest::newRow("out of order") << namen << QStringList{"c", "b", "c", "a", "x", "b", "c", "a"}
+                                  << QList<int>{4, 2, 4, 3, 0, 2, 4, 3};
+    QTest::newRow("unique names") << QStringList{"X", "Y", "Z"} << QStringList{"x", "y", "z", "z", "y", "x", "y"}
+                                  << QList<int>{1, 2, 3, 3, 2, 1, 2};
+}
+
+void TestDbase::feldFolge()
+{
+    QFETCH(QStringList, namen);
+    QFETCH(QStringList, folge);
+    QFETCH(QList<int>, laengen);
+
+    const auto schreibe = [this](const char *Name, const TFeldNamen *Felder) {
+        TDatei f{};
+        if (DB_CREATEFILE(&f, QFile::encodeName(Pfad("folge.dbf")).constData()) != 0)
+            return -1;
+        const int e = DB_WRITEDATA(&f, Name, Felder, "x");
+        DB_CLOSEFILE(&f);
+        return e == 0 ? int(Inhalt(Pfad("folge.dbf")).size()) - 1 : e == kv_FeldFehlt ? 0 : -1; // and the end mark
+    };
+    {
+        // A list searched before and released: its successor may take its place.
+        Liste vorige;
+        for (const char *n : {"A", "C", "B"})
+            vorige.Add(n, db_Char, 5);
+        for (const char *n : {"a", "c", "b", "a"})
+            QCOMPARE(schreibe(n, vorige.kopf), 5);
+    }
+    Liste liste;
+    for (int i = 0; i < namen.size(); ++i)
+        liste.Add(namen[i].toLatin1().constData(), db_Char, i + 1);
+    QList<int> geschrieben;
+    for (const QString &n : folge)
+        geschrieben << schreibe(n.toLatin1().constData(), liste.kopf);
+    QCOMPARE(geschrieben, laengen);
 }
 
 void TestDbase::kanalZustand()

@@ -3,6 +3,8 @@
 #include "kelvorin/dbase.h"
 #include "kelvorin/oemzeichen.h"
 
+#include <string>
+
 class TestKern : public QObject
 {
     Q_OBJECT
@@ -11,6 +13,7 @@ private slots:
     void jahrByte();
     void oemZeichen_data();
     void oemZeichen();
+    void oemText();
 };
 
 void TestKern::jahrByte_data()
@@ -65,6 +68,23 @@ void TestKern::oemZeichen()
     QFETCH(int, ansi);
     QFETCH(int, oem);
     QCOMPARE(int(kelvorin::AnsiInOem(static_cast<unsigned char>(ansi))), oem);
+}
+
+// A text converts as its bytes one by one, wherever the bytes from 128 up
+// stand among the plain ones and whatever its length.
+void TestKern::oemText()
+{
+    for (int laenge = 0; laenge <= 40; ++laenge)
+        for (int stelle = -1; stelle < laenge; ++stelle) {
+            std::string text;
+            for (int i = 0; i < laenge; ++i)
+                text += char(i == stelle ? 0x80 + (i * 37 + laenge) % 128 : 0x20 + (i * 11 + laenge) % 95);
+            std::string aus(std::size_t(laenge), '#');
+            kelvorin::AnsiInOem(text.data(), aus.data(), text.size());
+            for (int i = 0; i < laenge; ++i)
+                QCOMPARE(int(static_cast<unsigned char>(aus[std::size_t(i)])),
+                         int(kelvorin::AnsiInOem(static_cast<unsigned char>(text[std::size_t(i)]))));
+        }
 }
 
 QTEST_GUILESS_MAIN(TestKern)
