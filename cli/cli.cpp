@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "model/sammlungsdatei.h"
 #include "cli/targumente.h"
+#include "model/sammlungsdatei.h"
 #include "model/zeichensatz.h"
 
 int Fehler(const std::string &AnsiText)
@@ -78,8 +78,8 @@ std::optional<int> LeseIndex(const std::string &Text)
 
 // One text option: taken from the command line into Ziel (Windows-1252),
 // held to the field's length. False after reporting a refusal.
-bool TextOption(const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge,
-          std::string &Ziel, int &Code)
+bool TextOption(
+    const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge, std::string &Ziel, int &Code)
 {
     const auto wert = Args.Wert(Option);
     if (!wert)
@@ -91,8 +91,10 @@ bool TextOption(const TArgumente &Args, const char *Option, const char *Feld, st
     }
     ansi = MitCRLF(ansi);
     if (ansi.size() > Laenge) {
-        Code = Fehler(std::string("Das Feld \"") + Feld + "\" nimmt h\xF6" "chstens "
-                      + std::to_string(Laenge) + " Zeichen auf.");
+        Code = Fehler(std::string("Das Feld \"") + Feld
+            + "\" nimmt h\xF6"
+              "chstens "
+            + std::to_string(Laenge) + " Zeichen auf.");
         return false;
     }
     Ziel = std::move(ansi);
@@ -100,16 +102,16 @@ bool TextOption(const TArgumente &Args, const char *Option, const char *Feld, st
 }
 
 // A code option such as --art: a whole number Min..Max.
-bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
-          std::uint8_t &Ziel, int &Ergebnis)
+bool Code(
+    const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max, std::uint8_t &Ziel, int &Ergebnis)
 {
     const auto wert = Args.Wert(Option);
     if (!wert)
         return true;
     const auto zahl = LeseIndex(*wert);
     if (!zahl || *zahl < Min || *zahl > Max) {
-        Ergebnis = Fehler(std::string(Feld) + " mu\xDF zwischen " + std::to_string(Min) + " und "
-                          + std::to_string(Max) + " liegen.");
+        Ergebnis = Fehler(
+            std::string(Feld) + " mu\xDF zwischen " + std::to_string(Min) + " und " + std::to_string(Max) + " liegen.");
         return false;
     }
     Ziel = static_cast<std::uint8_t>(*zahl);

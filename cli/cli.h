@@ -43,12 +43,12 @@ class TArgumente;
 // A text option: taken from the command line into Ziel (Windows-1252, line
 // breaks CR LF), held to the field's length Laenge. False after reporting a
 // refusal (Code then holds the exit code); Ziel stays when it is not given.
-bool TextOption(const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge,
-                std::string &Ziel, int &Code);
+bool TextOption(
+    const TArgumente &Args, const char *Option, const char *Feld, std::size_t Laenge, std::string &Ziel, int &Code);
 // A code option such as --art: a whole number Min..Max into Ziel. False after
 // reporting a refusal (Ergebnis then holds the exit code).
-bool Code(const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max,
-          std::uint8_t &Ziel, int &Ergebnis);
+bool Code(
+    const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max, std::uint8_t &Ziel, int &Ergebnis);
 
 // The medium at Index; null after reporting that there is none.
 TCD *CDAmIndex(const TCDSammlung &Sammlung, int Index);

@@ -1,13 +1,13 @@
 // drucken cover: the cover insert of the medium --cd INDEX.
 
-#include "print/covertexte.h"
-#include "print/drucktexte.h"
 #include "cli/druckbefehl.h"
 #include "model/tcd.h"
 #include "model/tcdsammlung.h"
+#include "model/zeichensatz.h"
+#include "print/covertexte.h"
+#include "print/drucktexte.h"
 #include "print/tcoverdruck.h"
 #include "print/tcoverrahmen.h"
-#include "model/zeichensatz.h"
 
 int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {

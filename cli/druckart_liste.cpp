@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "cli/druckbefehl.h"
+#include "model/tcdsammlung.h"
 #include "print/listentexte.h"
 #include "print/tcdlistedruck.h"
-#include "model/tcdsammlung.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // drucken titelliste: the title list of one medium, chosen by its index.
 
 #include "cli/druckbefehl.h"
-#include "print/listentexte.h"
 #include "model/tcdsammlung.h"
-#include "print/ttitellistedruck.h"
 #include "model/zeichensatz.h"
+#include "print/listentexte.h"
+#include "print/ttitellistedruck.h"
 
 int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {
@@ -17,7 +17,7 @@ int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> 
         const std::string Gegeben = Utf8InAnsi(*Auftrag.CD).value_or("?");
         return Fehler("Die Sammlung hat keine CD mit dem Index " + Gegeben + ".");
     }
-    Printout = std::make_unique<TTitellisteDruck>("Titelliste", *Auftrag.Sammlung.At(*Index),
-                                                  !Auftrag.OhneTitelKommentar, Auftrag.MitCDKommentar);
+    Printout = std::make_unique<TTitellisteDruck>(
+        "Titelliste", *Auftrag.Sammlung.At(*Index), !Auftrag.OhneTitelKommentar, Auftrag.MitCDKommentar);
     return ExitOk;
 }

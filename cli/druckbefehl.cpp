@@ -12,19 +12,19 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "print/druckedokument.h"
-#include "print/drucktexte.h"
-#include "platform/geraet.h"
-#include "print/listentexte.h"
 #include "cli/targumente.h"
 #include "model/zeichensatz.h"
+#include "platform/geraet.h"
+#include "print/druckedokument.h"
+#include "print/drucktexte.h"
+#include "print/listentexte.h"
 
 namespace {
 
 struct TDruckArt
 {
     const char *Name;
-    TDruckArtMacher Macher;  // null while the kind does not exist yet
+    TDruckArtMacher Macher; // null while the kind does not exist yet
 };
 
 // One line per kind; keep a line between them.
@@ -83,8 +83,8 @@ void Schweigen(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 int BefehlDrucken(const std::vector<std::string> &Woerter)
 {
-    const TArgumente args(Woerter, {"layout", "cd", "papier"},
-                          {"mit-cd-kommentar", "ohne-titel-kommentar", "trotzdem"});
+    const TArgumente args(
+        Woerter, {"layout", "cd", "papier"}, {"mit-cd-kommentar", "ohne-titel-kommentar", "trotzdem"});
     if (args.Fehler() || args.Positionen().size() != 3)
         return ExitAufruf;
     const TDruckArt *art = Art(args.Positionen()[0]);
@@ -109,13 +109,8 @@ int BefehlDrucken(const std::vector<std::string> &Woerter)
     QGuiApplication app(argc, argv);
 
     TCliRueckfrage rueckfrage(args.Schalter("trotzdem"));
-    TDruckAuftrag auftrag{*sammlung,
-                          DruckName(QString::fromUtf8(ein.c_str())),
-                          args.Wert("layout"),
-                          args.Wert("cd"),
-                          args.Schalter("mit-cd-kommentar"),
-                          args.Schalter("ohne-titel-kommentar"),
-                          rueckfrage};
+    TDruckAuftrag auftrag{*sammlung, DruckName(QString::fromUtf8(ein.c_str())), args.Wert("layout"), args.Wert("cd"),
+        args.Schalter("mit-cd-kommentar"), args.Schalter("ohne-titel-kommentar"), rueckfrage};
     std::unique_ptr<TPrintout> printout;
     if (const int e = art->Macher(auftrag, printout); e != ExitOk || !printout)
         return e != ExitOk ? e : ExitFehler;
@@ -131,8 +126,8 @@ int BefehlDrucken(const std::vector<std::string> &Woerter)
         schreiber.setResolution(1200);
         schreiber.setCreator(QStringLiteral("Varelto"));
         schreiber.setTitle(QString::fromStdString(AnsiInUtf8(printout->Titel())));
-        schreiber.setPageLayout(QPageLayout(QPageSize(papier), QPageLayout::Portrait,
-                                            QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+        schreiber.setPageLayout(
+            QPageLayout(QPageSize(papier), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         TMalGeraet geraet(schreiber);
         gut = DruckeDokument(*printout, geraet, lauf);
     }

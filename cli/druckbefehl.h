@@ -20,10 +20,10 @@ struct TDruckAuftrag
     const TCDSammlung &Sammlung;
     // EIN.CDs in Windows-1252, as the window's file name would read.
     std::string Dateiname;
-    std::optional<std::string> Layout;  // --layout N
-    std::optional<std::string> CD;      // --cd INDEX
-    bool MitCDKommentar = false;        // --mit-cd-kommentar
-    bool OhneTitelKommentar = false;    // --ohne-titel-kommentar
+    std::optional<std::string> Layout; // --layout N
+    std::optional<std::string> CD;     // --cd INDEX
+    bool MitCDKommentar = false;       // --mit-cd-kommentar
+    bool OhneTitelKommentar = false;   // --ohne-titel-kommentar
     // Questions: yes with --trotzdem (silently), else printed to stderr and no.
     TRueckfrage &Rueckfrage;
 };

@@ -1,20 +1,20 @@
 // cd-hinzufuegen, cd-aendern, cd-loeschen, titel-hinzufuegen, titel-aendern,
 // titel-loeschen: the entry forms and edits without their windows.
 
-#include "model/cdaenderung.h"
 #include "cli/cli.h"
 #include "cli/targumente.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "model/cdaenderung.h"
 #include "model/tcddaten.h"
 #include "model/tlieddaten.h"
 #include "model/zeilenumbruch.h"
-#include "kelvorin/zahltext/zahltext.h"
 
 #include <set>
 
 namespace {
 
-const std::set<std::string> CDOptionen = {"art",    "titel",    "interpret", "platten", "spieldauer",
-                                          "bandlaenge", "quelle", "rauschen", "kommentar", "bild"};
+const std::set<std::string> CDOptionen
+    = {"art", "titel", "interpret", "platten", "spieldauer", "bandlaenge", "quelle", "rauschen", "kommentar", "bild"};
 const std::set<std::string> TitelOptionen = {"titel", "interpret", "nummer", "dauer", "kommentar"};
 
 // The options of the CD form over D, then the form's checks; options not
@@ -29,7 +29,10 @@ bool CDForm(const TArgumente &Args, TCDDaten &D, int &Code)
         && TextOption(Args, "platten", "Anzahl der Platten", TCDDaten::LaengeCDZahl, D.CDZahl, Code)
         && TextOption(Args, "spieldauer", "Spieldauer (min:sec)", TCDDaten::LaengeZeit, D.Spieldauer, Code)
         && TextOption(Args, "bandlaenge", "Bandl\xE4nge (min:sec)", TCDDaten::LaengeZeit, D.Bandlaenge, Code)
-        && ::Code(Args, "rauschen", "Das Rausch-Unterdr\xFC" "ckungs-System", 0, 3, D.Rausch, Code)
+        && ::Code(Args, "rauschen",
+            "Das Rausch-Unterdr\xFC"
+            "ckungs-System",
+            0, 3, D.Rausch, Code)
         && TextOption(Args, "kommentar", "Kommentar", TCDDaten::LaengeKommentar, D.Kommentar, Code)
         && TextOption(Args, "quelle", "Quelle", TCDDaten::LaengeQuelle, D.Quelle, Code);
     if (!ok)
@@ -51,11 +54,9 @@ struct TTitelLaengen
     std::size_t Titel, Interpret, Nummer, Dauer, Kommentar;
 };
 constexpr TTitelLaengen HinzufuegenLaengen{TLiedDaten::LaengeTitel, TLiedDaten::LaengeInterpret,
-                                          TLiedDaten::LaengeNummer, TLiedDaten::LaengeDauer,
-                                          TLiedDaten::LaengeKommentar};
+    TLiedDaten::LaengeNummer, TLiedDaten::LaengeDauer, TLiedDaten::LaengeKommentar};
 constexpr TTitelLaengen AendernLaengen{TLiedDaten::LaengeAenderFeld, TLiedDaten::LaengeAenderFeld,
-                                      TLiedDaten::LaengeAenderFeld, TLiedDaten::LaengeAenderFeld,
-                                      TLiedDaten::LaengeAenderKommentar};
+    TLiedDaten::LaengeAenderFeld, TLiedDaten::LaengeAenderFeld, TLiedDaten::LaengeAenderKommentar};
 
 // The options of a title form over D, then its checks; options not given
 // keep what D holds. False after reporting a refusal.
@@ -99,7 +100,7 @@ struct TZiel
 };
 
 TZiel Ziel(const std::vector<std::string> &Woerter, bool MitNummer, const std::set<std::string> &Werte,
-           const std::set<std::string> &Schalter = {}, const char *Pflicht = nullptr)
+    const std::set<std::string> &Schalter = {}, const char *Pflicht = nullptr)
 {
     TZiel z;
     z.Args = std::make_unique<TArgumente>(Woerter, Werte, Schalter);

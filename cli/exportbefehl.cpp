@@ -2,8 +2,8 @@
 // writer of the program's export command but without its questions.
 
 #include "cli/cli.h"
-#include "export/exportieren.h"
 #include "cli/targumente.h"
+#include "export/exportieren.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ int BefehlExport(const std::vector<std::string> &Woerter)
     const std::string &format = args.Positionen()[0];
     if (format != "dbf" && format != "ascii")
         return ExitAufruf;
-    TExportAuswahl auswahl =
-        TExportAuswahl::Alle(format == "dbf" ? TExportFormat::DBase : TExportFormat::Ascii);
+    TExportAuswahl auswahl = TExportAuswahl::Alle(format == "dbf" ? TExportFormat::DBase : TExportFormat::Ascii);
     if (const auto felder = args.Wert("felder"); felder && !LeseFelder(*felder, auswahl))
         return ExitAufruf;
     if (const auto u = args.Wert("umrandung"); u && !Ansi(*u, auswahl.Umrandung))

@@ -30,35 +30,33 @@ const std::vector<TCliBefehl> &CliBefehle()
         {"zeige", "zeige DATEI.CDs INDEX", BefehlZeige},
         {"speichern", "speichern EIN.CDs AUS.CDs [--sortierung S]", BefehlSpeichern},
         {"cd-hinzufuegen",
-         "cd-hinzufuegen DATEI.CDs --titel T --interpret I [--art N] [--platten N] [--spieldauer M:S] "
-         "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt] [--kommentar K] [--bild PFAD]",
-         BefehlCDHinzufuegen},
+            "cd-hinzufuegen DATEI.CDs --titel T --interpret I [--art N] [--platten N] [--spieldauer M:S] "
+            "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt] [--kommentar K] [--bild PFAD]",
+            BefehlCDHinzufuegen},
         {"cd-aendern",
-         "cd-aendern DATEI.CDs INDEX [--titel T] [--interpret I] [--art N] [--platten N] [--spieldauer M:S] "
-         "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt|--nicht-gemischt] [--kommentar K] "
-         "[--bild PFAD]",
-         BefehlCDAendern},
+            "cd-aendern DATEI.CDs INDEX [--titel T] [--interpret I] [--art N] [--platten N] [--spieldauer M:S] "
+            "[--bandlaenge M:S] [--quelle Q] [--rauschen N] [--gemischt|--nicht-gemischt] [--kommentar K] "
+            "[--bild PFAD]",
+            BefehlCDAendern},
         {"cd-loeschen", "cd-loeschen DATEI.CDs INDEX", BefehlCDLoeschen},
         {"titel-hinzufuegen",
-         "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
-         "[--kommentar K]",
-         BefehlTitelHinzufuegen},
+            "titel-hinzufuegen DATEI.CDs INDEX --titel T [--interpret I] [--nummer N] [--dauer M:S] "
+            "[--kommentar K]",
+            BefehlTitelHinzufuegen},
         {"titel-aendern",
-         "titel-aendern DATEI.CDs INDEX NUMMER [--titel T] [--interpret I] [--nummer N] [--dauer M:S] "
-         "[--kommentar K]",
-         BefehlTitelAendern},
+            "titel-aendern DATEI.CDs INDEX NUMMER [--titel T] [--interpret I] [--nummer N] [--dauer M:S] "
+            "[--kommentar K]",
+            BefehlTitelAendern},
         {"titel-loeschen", "titel-loeschen DATEI.CDs INDEX NUMMER", BefehlTitelLoeschen},
-        {"suchen",
-         "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
-         BefehlSuchen},
+        {"suchen", "suchen DATEI.CDs [--titel P] [--interpret P] [--quelle P] [--platten N] [--art N] [--rauschen N]",
+            BefehlSuchen},
         {"titel-suchen", "titel-suchen DATEI.CDs INDEX [--titel P] [--interpret P] [--nummer N] [--dauer M:S]",
-         BefehlTitelSuchen},
-        {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]",
-         BefehlExport},
+            BefehlTitelSuchen},
+        {"export", "export dbf|ascii EIN.CDs AUS [--felder 1,2,...] [--umrandung S] [--trenner S]", BefehlExport},
         {"drucken",
-         "drucken liste|titelliste|cover|testseite EIN.CDs AUS.pdf [--layout N] [--cd INDEX] [--mit-cd-kommentar] "
-         "[--ohne-titel-kommentar] [--papier A4|A3|Letter] [--trotzdem]",
-         BefehlDrucken},
+            "drucken liste|titelliste|cover|testseite EIN.CDs AUS.pdf [--layout N] [--cd INDEX] [--mit-cd-kommentar] "
+            "[--ohne-titel-kommentar] [--papier A4|A3|Letter] [--trotzdem]",
+            BefehlDrucken},
     };
     return befehle;
 }
@@ -71,8 +69,9 @@ int Aufruf(const TCliBefehl *Nur)
         if (!Nur || Nur == &b)
             std::fprintf(stderr, "  varelto-cli %s\n", b.Aufruf);
     if (!Nur)
-        std::fprintf(stderr, "S: 14 Zahlen mit Kommas, je Schl\xC3\xBCssel und Richtung, sieben Mal "
-                             "(z. B. 1,1,2,1,4,2,5,2,7,1,3,2,6,2).\nINDEX z\xC3\xA4hlt ab 0.\n");
+        std::fprintf(stderr,
+            "S: 14 Zahlen mit Kommas, je Schl\xC3\xBCssel und Richtung, sieben Mal "
+            "(z. B. 1,1,2,1,4,2,5,2,7,1,3,2,6,2).\nINDEX z\xC3\xA4hlt ab 0.\n");
     return ExitAufruf;
 }
 } // namespace

@@ -1,9 +1,9 @@
 // neu, liste, zeige, speichern: whole collections.
 
 #include "cli/cli.h"
-#include "model/medienart.h"
 #include "cli/targumente.h"
 #include "kelvorin/zahltext/zahltext.h"
+#include "model/medienart.h"
 #include "model/zeit.h"
 
 namespace {
@@ -11,8 +11,8 @@ namespace {
 // "DATEI... [--sortierung S]": the collection of the first word, re-sorted
 // when asked. Code is ExitAufruf for malformed words, ExitFehler when the
 // file cannot be read.
-std::unique_ptr<TCDSammlung> LadeSortiert(const std::vector<std::string> &Woerter, std::size_t Positionen,
-                                          std::vector<std::string> &Dateien, int &Code)
+std::unique_ptr<TCDSammlung> LadeSortiert(
+    const std::vector<std::string> &Woerter, std::size_t Positionen, std::vector<std::string> &Dateien, int &Code)
 {
     const TArgumente args(Woerter, {"sortierung"}, {});
     const auto text = args.Wert("sortierung");
@@ -65,7 +65,7 @@ int BefehlZeige(const std::vector<std::string> &Woerter)
     const int index = *LeseIndex(args.Positionen()[1]);
     if (index >= sammlung->Count())
         return Fehler("Die Sammlung hat keine CD mit dem Index " + std::to_string(index) + " (sie hat "
-                      + std::to_string(sammlung->Count()) + " CDs).");
+            + std::to_string(sammlung->Count()) + " CDs).");
     const TCD &cd = *sammlung->At(index);
     Zeile("Titel: " + cd.GetCDTitel());
     Zeile("Interpret: " + cd.GetCDInterpret());

@@ -33,14 +33,17 @@ int BefehlSuchen(const std::vector<std::string> &Woerter)
     int code = ExitOk;
     std::uint8_t art = 0, rauschen = 0;
     if (!Code(args, "art", "Die Art des Mediums", 1, 10, art, code)
-        || !Code(args, "rauschen", "Das Rausch-Unterdr\xFC" "ckungs-System", 0, 3, rauschen, code))
+        || !Code(args, "rauschen",
+            "Das Rausch-Unterdr\xFC"
+            "ckungs-System",
+            0, 3, rauschen, code))
         return code;
 
     auto sammlung = Lade(args.Positionen()[0]);
     if (!sammlung)
         return ExitFehler;
-    const auto kriterien = TCDSuchKriterien::AusEingaben(
-        titel, interpret, platten, quelle, args.Wert("art") ? std::optional<std::uint8_t>(art) : std::nullopt,
+    const auto kriterien = TCDSuchKriterien::AusEingaben(titel, interpret, platten, quelle,
+        args.Wert("art") ? std::optional<std::uint8_t>(art) : std::nullopt,
         args.Wert("rauschen") ? std::optional<std::uint8_t>(rauschen) : std::nullopt);
     for (const TCD *cd : SucheCDs(*sammlung, kriterien))
         Zeile(ListenZeile(cd->GetCDTitel(), cd->GetCDInterpret()));

@@ -1,7 +1,7 @@
 #include "cli/targumente.h"
 
-TArgumente::TArgumente(const std::vector<std::string> &Woerter, const std::set<std::string> &Werte,
-                       const std::set<std::string> &Schalter)
+TArgumente::TArgumente(
+    const std::vector<std::string> &Woerter, const std::set<std::string> &Werte, const std::set<std::string> &Schalter)
 {
     for (std::size_t i = 0; i < Woerter.size(); ++i) {
         const std::string &w = Woerter[i];

@@ -13,7 +13,7 @@ public:
     // Options in Werte take a value; options in Schalter stand alone.
     // Fehler is set for an unknown option or a missing value.
     TArgumente(const std::vector<std::string> &Woerter, const std::set<std::string> &Werte,
-               const std::set<std::string> &Schalter);
+        const std::set<std::string> &Schalter);
 
     bool Fehler() const { return m_fehler; }
     const std::vector<std::string> &Positionen() const { return m_positionen; }

@@ -2,14 +2,14 @@
 
 #include <QFile>
 
-#include "platform/ansitext.h"
-#include "platform/dateidialog.h"
 #include "export/exportieren.h"
-#include "platform/meldung.h"
-#include "model/tcdsammlung.h"
 #include "export/texportfelddialog.h"
 #include "export/texportformatdialog.h"
 #include "export/texportzeichendialog.h"
+#include "model/tcdsammlung.h"
+#include "platform/ansitext.h"
+#include "platform/dateidialog.h"
+#include "platform/meldung.h"
 
 namespace {
 
@@ -60,9 +60,8 @@ void ExportBefehl(QWidget *Besitzer, const TCDSammlung &Sammlung)
         return;
     const std::string pfad = QFile::encodeName(name).toStdString();
     if (ExportZielVorhanden(pfad)
-        && MessageBox(Besitzer, Text(ExportUeberschreibenText), Text(ExportLeerTitel),
-                      MB_YESNOCANCEL | MB_ICONQUESTION)
-               != IDYES)
+        && MessageBox(Besitzer, Text(ExportUeberschreibenText), Text(ExportLeerTitel), MB_YESNOCANCEL | MB_ICONQUESTION)
+            != IDYES)
         return;
 
     if (Exportiere(Sammlung, auswahl, pfad) == 0) {

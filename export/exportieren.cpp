@@ -67,8 +67,8 @@ public:
             return e.Code(); // not our file to close
         const bool titel = m_auswahl.TitelExportiert();
         e([&] {
-            return DB_CREATEHEADER(&m_datei, static_cast<std::uint8_t>(m_zaehler),
-                                   AnzahlDatensaetze(Sammlung, titel), &m_felder);
+            return DB_CREATEHEADER(
+                &m_datei, static_cast<std::uint8_t>(m_zaehler), AnzahlDatensaetze(Sammlung, titel), &m_felder);
         });
         for (int m = 0; m < Sammlung.Count() && e.Ok(); ++m) {
             const TCD &cd = *Sammlung.At(m);
@@ -82,10 +82,7 @@ public:
     }
 
 private:
-    void Feld(const TExportFeld &F)
-    {
-        DB_ADDFELDNAME(F.FeldName, F.FeldLaenge, F.FeldArt, 0, &m_felder, &m_zaehler);
-    }
+    void Feld(const TExportFeld &F) { DB_ADDFELDNAME(F.FeldName, F.FeldLaenge, F.FeldArt, 0, &m_felder, &m_zaehler); }
 
     void Wert(TErgebnis &E, const TExportFeld &F, const TDBaseWert &W)
     {

@@ -25,7 +25,7 @@ bool ExportZielVorhanden(const std::string &Pfad);
 inline constexpr const char *ExportLeerTitel = "CD Sammlung exportieren";
 inline constexpr const char *ExportErgebnisTitel = "CD-Sammlung exportieren";
 inline constexpr const char *ExportLeerText = "Eine leere Sammlung kann nicht exportiert werden.";
-inline constexpr const char *ExportUeberschreibenText =
-    "Die Datei gibt es bereits. Soll sie \xFC" "berschrieben werden?";
+inline constexpr const char *ExportUeberschreibenText = "Die Datei gibt es bereits. Soll sie \xFC"
+                                                        "berschrieben werden?";
 inline constexpr const char *ExportErfolgText = "Die Sammlung wurde erfolgreich exportiert.";
 inline constexpr const char *ExportFehlerText = "Die Sammlung konnte nicht erfolgreich exportiert werden.";

@@ -1,10 +1,10 @@
 #include "export/exportwerte.h"
 
 #include "export/exportfelder.h"
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/medienart.h"
 #include "model/tcd.h"
 #include "model/tlied.h"
-#include "kelvorin/zahltext/zahltext.h"
 #include "model/zeit.h"
 
 namespace {

@@ -10,7 +10,7 @@ class TLied;
 // A dBase value: the member that the field's kind reads.
 struct TDBaseWert
 {
-    std::int32_t Zahl = 0;   // db_LongInt
+    std::int32_t Zahl = 0;    // db_LongInt
     std::uint8_t Logisch = 0; // db_Logical
     std::string Text;         // db_Char, Windows-1252
 };

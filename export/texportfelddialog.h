@@ -2,8 +2,8 @@
 // EXPORT_FELD: one check box per export field, 101..110 for the medium and
 // 111..115 for its titles; all of them checked when it opens.
 
-#include "platform/tdialog.h"
 #include "export/texportauswahl.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class EXPORT_FELD;

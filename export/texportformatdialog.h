@@ -1,8 +1,8 @@
 #pragma once
 // EXPORT_FORMAT: delimited text (101) or dBase III Plus (102).
 
-#include "platform/tdialog.h"
 #include "export/texportauswahl.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class EXPORT_FORMAT;

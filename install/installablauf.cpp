@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "install/installtexte.h"
-#include "platform/meldung.h"
 #include "install/tinstallation.h"
 #include "install/tmenuegruppe.h"
-#include "kelvorin/zahltext/zahltext.h"
 #include "install/zielpfad.h"
+#include "kelvorin/zahltext/zahltext.h"
+#include "platform/meldung.h"
 
 QString InstallText::DisketteEinlegen(unsigned Nummer)
 {

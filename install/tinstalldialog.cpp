@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "install/installtexte.h"
-#include "platform/meldung.h"
 #include "install/tinstallingdialog.h"
-#include "ui_INSTALL_DLG.h"
 #include "install/zielpfad.h"
+#include "platform/meldung.h"
+#include "ui_INSTALL_DLG.h"
 
 // The dialog side of a run: the progress window lives on after it, until
 // the program ends.

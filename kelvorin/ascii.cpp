@@ -202,7 +202,7 @@ int16_t ASC_READDATEIINHALT(TDatei *TmpF, const char *AFileName, uint16_t ACount
             k = weiter = std::min(k, sicht.size());
         }
         ergebnis = TextEintrag(*TmpF, static_cast<std::uint8_t>(spalte), db_Char,
-                               d.size() == 1 ? std::string_view(text) : sicht.substr(0, k));
+            d.size() == 1 ? std::string_view(text) : sicht.substr(0, k));
         pos += static_cast<long long>(weiter);
 
         if (!t.empty() && pos < groesse) {

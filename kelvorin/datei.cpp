@@ -72,9 +72,7 @@ LeseDatei::~LeseDatei()
 
 long LeseDatei::Lies(void *Ziel, std::size_t Anzahl)
 {
-    return Wiederhole(Ziel, Anzahl, [this](char *p, std::size_t n, std::size_t) {
-        return ::read(m_fd, p, n);
-    });
+    return Wiederhole(Ziel, Anzahl, [this](char *p, std::size_t n, std::size_t) { return ::read(m_fd, p, n); });
 }
 
 long LeseDatei::LiesAb(long long Position, void *Ziel, std::size_t Anzahl)
@@ -95,7 +93,9 @@ bool LeseDatei::Gehe(long long Position)
 
 long long LeseDatei::Groesse() const
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(m_fd, &st) != 0)
         return 0;
     return static_cast<long long>(st.st_size);

@@ -130,8 +130,7 @@ std::int16_t ZahlEintrag(TDatei &TmpF, const TFeldNamen &Feld, T Wert)
     unsigned char b[sizeof(T)];
     for (std::size_t i = 0; i < sizeof(T); ++i)
         b[i] = static_cast<unsigned char>(static_cast<std::uint64_t>(Wert) >> (8 * i));
-    return DB_ADDDATENSATZ(&TmpF, static_cast<std::uint8_t>(Feld.FeldNummer), Feld.FeldArt,
-                           sizeof(T), b);
+    return DB_ADDDATENSATZ(&TmpF, static_cast<std::uint8_t>(Feld.FeldNummer), Feld.FeldArt, sizeof(T), b);
 }
 
 std::int16_t WertEintrag(TDatei &TmpF, const TFeldNamen &Feld, std::string_view Roh)
@@ -140,14 +139,10 @@ std::int16_t WertEintrag(TDatei &TmpF, const TFeldNamen &Feld, std::string_view 
     const auto nummer = static_cast<std::uint8_t>(Feld.FeldNummer);
     switch (Feld.FeldArt) {
     case db_Char:
-    case db_Date:
-        return TextEintrag(TmpF, nummer, Feld.FeldArt, text);
-    case db_Byte:
-        return ZahlEintrag(TmpF, Feld, Begrenzt<std::uint8_t>(StringInZahl(text)));
-    case db_Word:
-        return ZahlEintrag(TmpF, Feld, Begrenzt<std::uint16_t>(StringInZahl(text)));
-    case db_LongInt:
-        return ZahlEintrag(TmpF, Feld, Begrenzt<std::int32_t>(StringInZahl(text)));
+    case db_Date: return TextEintrag(TmpF, nummer, Feld.FeldArt, text);
+    case db_Byte: return ZahlEintrag(TmpF, Feld, Begrenzt<std::uint8_t>(StringInZahl(text)));
+    case db_Word: return ZahlEintrag(TmpF, Feld, Begrenzt<std::uint16_t>(StringInZahl(text)));
+    case db_LongInt: return ZahlEintrag(TmpF, Feld, Begrenzt<std::int32_t>(StringInZahl(text)));
     case db_Real: {
         const auto real = InReal48(StringInZahl(text));
         return DB_ADDDATENSATZ(&TmpF, nummer, Feld.FeldArt, 6, real.data());
@@ -156,8 +151,7 @@ std::int16_t WertEintrag(TDatei &TmpF, const TFeldNamen &Feld, std::string_view 
         const std::uint8_t wahr = !text.empty() && (text[0] == 'J' || text[0] == 'T');
         return DB_ADDDATENSATZ(&TmpF, nummer, Feld.FeldArt, 1, &wahr);
     }
-    default:
-        return kv_Ok; // memo and unknown kinds give no item
+    default: return kv_Ok; // memo and unknown kinds give no item
     }
 }
 
@@ -189,25 +183,34 @@ std::uint8_t JahrByte(int Jahr)
 
 } // namespace kelvorin
 
-void DB_ADDFELDNAME(const char *AFeldName, uint8_t AFeldLaenge, uint8_t AFeldTyp,
-                    uint8_t ADezimalstellen, PFeldNamen *AFeldNamen, uint16_t *ACounter)
+void DB_ADDFELDNAME(const char *AFeldName, uint8_t AFeldLaenge, uint8_t AFeldTyp, uint8_t ADezimalstellen,
+    PFeldNamen *AFeldNamen, uint16_t *ACounter)
 {
     ++ListenStand;
     auto feld = std::make_unique<TFeldNamen>();
-    const std::string_view name = AFeldName ? std::string_view(AFeldName, strnlen(AFeldName, NamensLaenge))
-                                            : std::string_view();
+    const std::string_view name
+        = AFeldName ? std::string_view(AFeldName, strnlen(AFeldName, NamensLaenge)) : std::string_view();
     AppendZero(StringUpCase(name), feld->FeldName);
     feld->FeldLaenge = AFeldLaenge;
     feld->FeldArt = AFeldTyp;
     switch (AFeldTyp) {
     case db_Char: feld->FeldTyp = 'C'; break;
-    case db_Date: feld->FeldTyp = 'D'; feld->FeldLaenge = 8; break;
+    case db_Date:
+        feld->FeldTyp = 'D';
+        feld->FeldLaenge = 8;
+        break;
     case db_Byte:
     case db_Word:
     case db_LongInt:
     case db_Real: feld->FeldTyp = 'N'; break;
-    case db_Logical: feld->FeldTyp = 'L'; feld->FeldLaenge = 1; break;
-    case db_Memo: feld->FeldTyp = 'M'; feld->FeldLaenge = 10; break;
+    case db_Logical:
+        feld->FeldTyp = 'L';
+        feld->FeldLaenge = 1;
+        break;
+    case db_Memo:
+        feld->FeldTyp = 'M';
+        feld->FeldLaenge = 10;
+        break;
     default: feld->FeldTyp = '?'; break;
     }
     feld->Dezimalstellen = AFeldTyp >= db_Byte && AFeldTyp <= db_Real ? ADezimalstellen : 0;
@@ -245,8 +248,7 @@ int16_t DB_CREATEFILE(TDatei *F, const char *AFileName)
     return KanalOeffnen(F, AFileName);
 }
 
-int16_t DB_CREATEHEADER(TDatei *F, uint8_t ACounter, int32_t AnzahlDatenSaetze,
-                        const PFeldNamen *AFeldNamen)
+int16_t DB_CREATEHEADER(TDatei *F, uint8_t ACounter, int32_t AnzahlDatenSaetze, const PFeldNamen *AFeldNamen)
 {
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
@@ -291,8 +293,7 @@ int16_t DB_SATZANFANG(TDatei *F)
     return Kette(*F).Zeichen(' ').Ergebnis();
 }
 
-int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNamen,
-                     const void *FeldInhalt)
+int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNamen, const void *FeldInhalt)
 {
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
@@ -326,27 +327,22 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
         Buf_Belegt(laenge);
         return kv_Ok;
     }
-    case db_Date:
-        return Kette(*F).Text(Kurztext(text)).Ergebnis();
-    case db_Byte:
-        return Kette(*F).Text(GanzzahlInString(Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
-    case db_Word:
-        return Kette(*F).Text(GanzzahlInString(Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
+    case db_Date: return Kette(*F).Text(Kurztext(text)).Ergebnis();
+    case db_Byte: return Kette(*F).Text(GanzzahlInString(Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
+    case db_Word: return Kette(*F).Text(GanzzahlInString(Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_LongInt:
         return Kette(*F).Text(GanzzahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
     case db_Real:
         return Kette(*F)
             .Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge, feld->Dezimalstellen))
             .Ergebnis();
-    case db_Logical:
-        return Kette(*F).Zeichen(Lies<std::uint8_t>(FeldInhalt) ? 'T' : 'F').Ergebnis();
+    case db_Logical: return Kette(*F).Zeichen(Lies<std::uint8_t>(FeldInhalt) ? 'T' : 'F').Ergebnis();
     case db_Memo: {
         std::string memo(Kurztext(text));
         AppendSpaces(memo, 10);
         return Kette(*F).Text(memo).Ergebnis();
     }
-    default:
-        return kv_FeldArt;
+    default: return kv_FeldArt;
     }
 }
 
@@ -398,8 +394,8 @@ int16_t DB_READFELDNAMEN(const char *AFileName, PFeldNamen *FeldNamen, uint16_t 
         case 'M': art = db_Memo; break;
         default: break; // read over without items
         }
-        DB_ADDFELDNAME(name.c_str(), static_cast<std::uint8_t>(b[16]), art,
-                       static_cast<std::uint8_t>(b[17]), FeldNamen, ACounter);
+        DB_ADDFELDNAME(
+            name.c_str(), static_cast<std::uint8_t>(b[16]), art, static_cast<std::uint8_t>(b[17]), FeldNamen, ACounter);
     }
     return kv_Ok;
 }

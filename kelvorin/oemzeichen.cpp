@@ -75,8 +75,8 @@ std::array<unsigned char, 256> BaueTabelle()
         std::size_t einRest = 1;
         std::size_t ausRest = sizeof aus;
         iconv(roh, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(roh, &einZeiger, &einRest, &ausZeiger, &ausRest) != static_cast<std::size_t>(-1)
-            && einRest == 0 && ausZeiger - aus == 1)
+        if (iconv(roh, &einZeiger, &einRest, &ausZeiger, &ausRest) != static_cast<std::size_t>(-1) && einRest == 0
+            && ausZeiger - aus == 1)
             t[i] = static_cast<unsigned char>(aus[0]);
     }
     return t;

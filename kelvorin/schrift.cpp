@@ -36,20 +36,17 @@ std::int16_t Kleiner(std::int16_t Hoehe, bool Halbieren)
 } // namespace
 
 extern "C" KV_HFONT SELECTTHERIGHTFONT(KV_DC *DC, int16_t Height, int16_t Width, int16_t Escapement,
-                                       int16_t Orientation, int16_t Weight, uint8_t Italic, uint8_t Underline,
-                                       uint8_t StrikeOut, uint8_t CharSet, uint8_t OutputPrecision,
-                                       uint8_t ClipPrecision, uint8_t Quality, uint8_t PitchAndFamily,
-                                       const char *Text1, const char *Text2, uint16_t HR, uint16_t VR,
-                                       int32_t Faktor, int16_t *NewHeight)
+    int16_t Orientation, int16_t Weight, uint8_t Italic, uint8_t Underline, uint8_t StrikeOut, uint8_t CharSet,
+    uint8_t OutputPrecision, uint8_t ClipPrecision, uint8_t Quality, uint8_t PitchAndFamily, const char *Text1,
+    const char *Text2, uint16_t HR, uint16_t VR, int32_t Faktor, int16_t *NewHeight)
 {
     if (!DC || !DC->CreateFont || !DC->SelectObject || !DC->DeleteObject || !DC->GetTextExtent)
         return 0;
     if (!Text1)
         Text1 = "";
     const bool zweiter = Text2 && *Text2;
-    KV_LOGFONT schrift = {Height < 1 ? static_cast<int16_t>(1) : Height,
-                          Width, Escapement, Orientation, Weight, Italic, Underline, StrikeOut,
-                          CharSet, OutputPrecision, ClipPrecision, Quality, PitchAndFamily};
+    KV_LOGFONT schrift = {Height < 1 ? static_cast<int16_t>(1) : Height, Width, Escapement, Orientation, Weight, Italic,
+        Underline, StrikeOut, CharSet, OutputPrecision, ClipPrecision, Quality, PitchAndFamily};
     const std::int64_t breiteErlaubt = HR;
     const std::int64_t hoeheErlaubt = VR;
 

@@ -7,11 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <fcntl.h>
 #include <unistd.h>
-
 
 namespace kelvorin {
 
@@ -44,7 +43,7 @@ std::array<std::uint8_t, 6> InReal48(double Wert)
     const bool negativ = Wert < 0;
     int e = 0;
     const double m = std::frexp(std::fabs(Wert), &e); // |Wert| = m * 2^e, 0.5 <= m < 1
-    int exponent = e + 128;                               // 1.f * 2^(exponent - 129)
+    int exponent = e + 128;                           // 1.f * 2^(exponent - 129)
     std::uint64_t bruch = 0;
     if (std::isinf(Wert)) {
         exponent = 256;
@@ -69,8 +68,7 @@ std::array<std::uint8_t, 6> InReal48(double Wert)
     return r;
 }
 
-std::int16_t TextEintrag(TDatei &TmpF, std::uint8_t FeldNummer, std::uint8_t FeldArt,
-                         std::string_view Text)
+std::int16_t TextEintrag(TDatei &TmpF, std::uint8_t FeldNummer, std::uint8_t FeldArt, std::string_view Text)
 {
     char wert[WertTextLaenge + 1];
     const std::size_t n = std::min(Text.size(), WertTextLaenge);
@@ -81,8 +79,7 @@ std::int16_t TextEintrag(TDatei &TmpF, std::uint8_t FeldNummer, std::uint8_t Fel
 
 } // namespace kelvorin
 
-int16_t DB_ADDDATENSATZ(TDatei *F, uint8_t FeldNummer, uint8_t FeldTyp, uint8_t Groesse,
-                        const void *FeldInhalt)
+int16_t DB_ADDDATENSATZ(TDatei *F, uint8_t FeldNummer, uint8_t FeldTyp, uint8_t Groesse, const void *FeldInhalt)
 {
     if (!F)
         return EFAULT;

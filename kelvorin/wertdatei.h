@@ -21,7 +21,6 @@ int ErzeugeWertdatei(TDatei &TmpF);
 std::array<std::uint8_t, 6> InReal48(double Wert);
 
 // A text item: at most WertTextLaenge bytes plus NUL; 0 or errno.
-std::int16_t TextEintrag(TDatei &TmpF, std::uint8_t FeldNummer, std::uint8_t FeldArt,
-                         std::string_view Text);
+std::int16_t TextEintrag(TDatei &TmpF, std::uint8_t FeldNummer, std::uint8_t FeldArt, std::string_view Text);
 
 } // namespace kelvorin

@@ -1,8 +1,8 @@
 #include "model/medienart.h"
 
 namespace {
-const char *const Kurztexte[] = {"Single CD", "Maxi CD", "CD", "Compact Cassette", "Mini Disc",
-                                 "DAT", "DCC", "Single", "Maxi", "LP"};
+const char *const Kurztexte[]
+    = {"Single CD", "Maxi CD", "CD", "Compact Cassette", "Mini Disc", "DAT", "DCC", "Single", "Maxi", "LP"};
 const char *const Rauschtexte[] = {"Keine", "DOLBY", "DOLBY B", "DOLBY C"};
 
 std::string Unbekannt(int code)

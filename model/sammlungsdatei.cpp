@@ -112,12 +112,9 @@ TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSamml
 const char *Meldung(TLadeErgebnis Ergebnis)
 {
     switch (Ergebnis) {
-    case TLadeErgebnis::NichtLesbar:
-        return "Datei kann nicht gelesen werden!";
-    case TLadeErgebnis::Lesefehler:
-        return "Fehler beim Lesen der Datei!";
-    case TLadeErgebnis::Ok:
-        break;
+    case TLadeErgebnis::NichtLesbar: return "Datei kann nicht gelesen werden!";
+    case TLadeErgebnis::Lesefehler: return "Fehler beim Lesen der Datei!";
+    case TLadeErgebnis::Ok: break;
     }
     return "";
 }
@@ -125,12 +122,9 @@ const char *Meldung(TLadeErgebnis Ergebnis)
 const char *Meldung(TSpeicherErgebnis Ergebnis)
 {
     switch (Ergebnis) {
-    case TSpeicherErgebnis::NichtErstellbar:
-        return "Datei kann nicht erstellt werden.";
-    case TSpeicherErgebnis::Schreibfehler:
-        return "Fehler beim Schreiben der Datei.";
-    case TSpeicherErgebnis::Ok:
-        break;
+    case TSpeicherErgebnis::NichtErstellbar: return "Datei kann nicht erstellt werden.";
+    case TSpeicherErgebnis::Schreibfehler: return "Fehler beim Schreiben der Datei.";
+    case TSpeicherErgebnis::Ok: break;
     }
     return "";
 }

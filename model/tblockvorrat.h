@@ -8,14 +8,14 @@
 // Under the address checker every record has a heap block of its own, so
 // that a use after free is still found.
 #if defined(__SANITIZE_ADDRESS__)
-#define VARELTO_BLOCKVORRAT 0
+#  define VARELTO_BLOCKVORRAT 0
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARELTO_BLOCKVORRAT 0
-#endif
+#  if __has_feature(address_sanitizer)
+#    define VARELTO_BLOCKVORRAT 0
+#  endif
 #endif
 #ifndef VARELTO_BLOCKVORRAT
-#define VARELTO_BLOCKVORRAT 1
+#  define VARELTO_BLOCKVORRAT 1
 #endif
 
 // The blocks of one size on one thread. A block freed on another thread joins

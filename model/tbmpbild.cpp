@@ -26,7 +26,10 @@ std::uint32_t U32(const std::uint8_t *p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t{p[3]} << 24);
 }
-std::uint16_t U16(const std::uint8_t *p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t *p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 } // namespace
 
 TBmpErgebnis TBmpBild::Lade(const std::string &Pfad)
@@ -88,14 +91,10 @@ std::uint8_t TBmpBild::Index(int X, int Y) const
 {
     const std::uint8_t *zeile = &m_pixel[std::size_t(m_hoehe - 1 - Y) * m_zeilenlaenge];
     switch (m_bitZahl) {
-    case 1:
-        return (zeile[X / 8] >> (7 - X % 8)) & 1;
-    case 4:
-        return (zeile[X / 2] >> (X % 2 ? 0 : 4)) & 0x0F;
-    case 8:
-        return zeile[X];
-    default:
-        return 0;
+    case 1: return (zeile[X / 8] >> (7 - X % 8)) & 1;
+    case 4: return (zeile[X / 2] >> (X % 2 ? 0 : 4)) & 0x0F;
+    case 8: return zeile[X];
+    default: return 0;
     }
 }
 

@@ -1,16 +1,16 @@
 #include "model/tcd.h"
 
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/medienart.h"
 #include "model/pchar.h"
-#include "model/tblockvorrat.h"
 #include "model/stringvergleich.h"
+#include "model/tblockvorrat.h"
 #include "model/tinstream.h"
 #include "model/toutstream.h"
-#include "kelvorin/zahltext/zahltext.h"
 
-TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret,
-         std::uint8_t BandMin, std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek,
-         std::string Quelle, std::uint8_t NoiseRed, bool Gemischt, std::string Kommentar)
+TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret, std::uint8_t BandMin,
+    std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek, std::string Quelle, std::uint8_t NoiseRed,
+    bool Gemischt, std::string Kommentar)
     : m_typ(Typ)
     , m_cdZahl(CDZahl)
     , m_cdTitel(std::string_view(CDTitel).substr(0, KurzTextLaenge))
@@ -209,8 +209,8 @@ TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
 
 std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
 {
-    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel.Str(), m_cdInterpret.Str(), 0, 0, 0, 0, m_quelle.Str(),
-                                       m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
+    auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel.Str(), m_cdInterpret.Str(), 0, 0, 0, 0,
+        m_quelle.Str(), m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
     // The raw values, as a file may hold them beyond what the constructor takes.
     kopie->m_bandlaenge = m_bandlaenge;
     kopie->m_spieldauer = m_spieldauer;
@@ -240,6 +240,5 @@ bool TCD::GleicheAngaben(const TCD &Andere) const
     return m_typ == Andere.m_typ && m_cdZahl == Andere.m_cdZahl && m_cdTitel == Andere.m_cdTitel
         && m_cdInterpret == Andere.m_cdInterpret && GetBandlaenge() == Andere.GetBandlaenge()
         && GetSpieldauer() == Andere.GetSpieldauer() && GetRestzeit() == Andere.GetRestzeit()
-        && m_quelle == Andere.m_quelle && m_noiseRed == Andere.m_noiseRed
-        && GetGemischt() == Andere.GetGemischt();
+        && m_quelle == Andere.m_quelle && m_noiseRed == Andere.m_noiseRed && GetGemischt() == Andere.GetGemischt();
 }

@@ -18,9 +18,9 @@ class TCD final : public TStreamable
 public:
     // Builds a medium without titles; applies the time rules (tape length at
     // least the playing time, both equal for kinds that are not recordable).
-    TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret,
-        std::uint8_t BandMin, std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek,
-        std::string Quelle, std::uint8_t NoiseRed, bool Gemischt, std::string Kommentar);
+    TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string CDInterpret, std::uint8_t BandMin,
+        std::uint8_t BandSek, std::uint8_t SpielMin, std::uint8_t SpielSek, std::string Quelle, std::uint8_t NoiseRed,
+        bool Gemischt, std::string Kommentar);
     // Takes every value from the stream unchanged.
     explicit TCD(TInStream &S);
 
@@ -40,7 +40,7 @@ public:
     // The same texts without a copy, valid while the medium is unchanged.
     std::string_view CDTitelView() const { return m_cdTitel.View(); }
     std::string_view CDInterpretView() const { return m_cdInterpret.View(); }
-    std::string GetQuelle() const;      // at most 255 characters
+    std::string GetQuelle() const; // at most 255 characters
     const std::string &GetKommentar() const { return m_kommentar; }
     const std::string &GetBilddatei() const { return m_bilddatei; }
     const TLiedListe &GetTitelliste() const { return m_titelliste; }

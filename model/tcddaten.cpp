@@ -27,8 +27,8 @@ std::unique_ptr<TCD> TCDDaten::BaueCD() const
     const auto zahl = static_cast<std::uint8_t>(GanzerTeil(StringInZahl(CDZahl)) & 0xFF);
     const std::uint8_t typ = Art >= 1 && Art <= 10 ? Art : 1;
     const std::uint8_t rausch = Rausch <= 3 ? Rausch : 0;
-    auto cd = std::make_unique<TCD>(typ, zahl, CDTitel, CDInterpret, band.Min8(), band.Sek8(),
-                                    spiel.Min8(), spiel.Sek8(), Quelle, rausch, Gemischt, Kommentar);
+    auto cd = std::make_unique<TCD>(typ, zahl, CDTitel, CDInterpret, band.Min8(), band.Sek8(), spiel.Min8(),
+        spiel.Sek8(), Quelle, rausch, Gemischt, Kommentar);
     cd->SetBilddatei(Bilddatei);
     return cd;
 }

@@ -22,9 +22,7 @@ int VergleicheZahl(unsigned a, unsigned b, std::uint8_t Richtung)
 }
 } // namespace
 
-TCDSammlung::TCDSammlung(std::int16_t Limit, std::int16_t Delta) : TSortedCollection(Limit, Delta)
-{
-}
+TCDSammlung::TCDSammlung(std::int16_t Limit, std::int16_t Delta) : TSortedCollection(Limit, Delta) {}
 
 TCDSammlung::TCDSammlung(TInStream &S) : TSortedCollection(1, 1)
 {
@@ -53,15 +51,9 @@ int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
             continue;
         int r = StringsGleich;
         switch (p.Schluessel) {
-        case sk_Interpret:
-            r = SortFormVergleich(Key1.SortInterpret(), Key2.SortInterpret(), p.Richtung);
-            break;
-        case sk_Titel:
-            r = SortFormVergleich(Key1.SortTitel(), Key2.SortTitel(), p.Richtung);
-            break;
-        case sk_CDZahl:
-            r = VergleicheZahl(Key1.GetCDZahl(), Key2.GetCDZahl(), p.Richtung);
-            break;
+        case sk_Interpret: r = SortFormVergleich(Key1.SortInterpret(), Key2.SortInterpret(), p.Richtung); break;
+        case sk_Titel: r = SortFormVergleich(Key1.SortTitel(), Key2.SortTitel(), p.Richtung); break;
+        case sk_CDZahl: r = VergleicheZahl(Key1.GetCDZahl(), Key2.GetCDZahl(), p.Richtung); break;
         case sk_Spielzeit:
             r = VergleicheZahl(Key1.GetSpieldauer().InSekunden(), Key2.GetSpieldauer().InSekunden(), p.Richtung);
             break;
@@ -71,11 +63,8 @@ int TCDSammlung::Compare(const TCD &Key1, const TCD &Key2) const
         case sk_Bandlaenge:
             r = VergleicheZahl(Key1.GetBandlaenge().InSekunden(), Key2.GetBandlaenge().InSekunden(), p.Richtung);
             break;
-        case sk_Quelle:
-            r = SortFormVergleich(Key1.SortQuelle(), Key2.SortQuelle(), p.Richtung);
-            break;
-        default:
-            break;
+        case sk_Quelle: r = SortFormVergleich(Key1.SortQuelle(), Key2.SortQuelle(), p.Richtung); break;
+        default: break;
         }
         if (r != StringsGleich)
             return r;
@@ -95,8 +84,8 @@ struct TSchluessel
 TSchluessel SchluesselVon(const TCD &CD)
 {
     return {{CD.SortInterpret(), CD.SortTitel(), CD.SortQuelle()},
-            {CD.GetCDZahl(), CD.GetSpieldauer().InSekunden(), CD.GetRestzeit().InSekunden(),
-             CD.GetBandlaenge().InSekunden()}};
+        {CD.GetCDZahl(), CD.GetSpieldauer().InSekunden(), CD.GetRestzeit().InSekunden(),
+            CD.GetBandlaenge().InSekunden()}};
 }
 
 // A pair of the criteria that decides something: the key's place in
@@ -162,8 +151,8 @@ std::vector<int> TCDSammlung::OrdnungDurchEinfuegen() const
     for (int i = 0; i < Count(); ++i) {
         const TCD &cd = *m_items[static_cast<std::size_t>(i)];
         bool gefunden = false;
-        const int stelle =
-            reihe.Suche([&](int Nummer) { return Compare(*m_items[static_cast<std::size_t>(Nummer)], cd); }, gefunden);
+        const int stelle = reihe.Suche(
+            [&](int Nummer) { return Compare(*m_items[static_cast<std::size_t>(Nummer)], cd); }, gefunden);
         reihe.Setze(stelle, i);
     }
     return reihe.Reihenfolge();
@@ -251,7 +240,8 @@ bool TCDSammlung::OrdnungDurchSortieren(std::vector<int> &Reihe) const
 std::string CDEinfuegenFehlerText(TEinfuegen Ergebnis)
 {
     if (Ergebnis == TEinfuegen::Voll)
-        return "Die Sammlung ist voll: Sie kann h\xF6" "chstens 16380 CDs aufnehmen.";
+        return "Die Sammlung ist voll: Sie kann h\xF6"
+               "chstens 16380 CDs aufnehmen.";
     return "Eine CD mit genau diesen Angaben gibt es schon in der Sammlung. Bitte unterscheiden Sie "
            "die neue CD zum Beispiel durch die Quelle.";
 }

@@ -1,7 +1,7 @@
 #include "model/tcdsuche.h"
 
-#include "model/teinfuegereihe.h"
 #include "kelvorin/zahltext/zahltext.h"
+#include "model/teinfuegereihe.h"
 #include "model/zeit.h"
 
 std::string NormiereSuchtext(std::string_view Text)
@@ -22,9 +22,8 @@ std::string Muster(std::string_view Eingabe)
 } // namespace
 
 TCDSuchKriterien TCDSuchKriterien::AusEingaben(std::string_view Titel, std::string_view Interpret,
-                                               std::string_view CDZahl, std::string_view Quelle,
-                                               std::optional<std::uint8_t> Typ,
-                                               std::optional<std::uint8_t> NoiseRed)
+    std::string_view CDZahl, std::string_view Quelle, std::optional<std::uint8_t> Typ,
+    std::optional<std::uint8_t> NoiseRed)
 {
     TCDSuchKriterien k;
     k.Titel = Muster(Titel);

@@ -27,9 +27,8 @@ struct TCDSuchKriterien
 
     // The criteria from the form's raw texts: patterns normalized and cut to
     // 60 characters, the number of discs truncated to 8 bits.
-    static TCDSuchKriterien AusEingaben(std::string_view Titel, std::string_view Interpret,
-                                        std::string_view CDZahl, std::string_view Quelle,
-                                        std::optional<std::uint8_t> Typ, std::optional<std::uint8_t> NoiseRed);
+    static TCDSuchKriterien AusEingaben(std::string_view Titel, std::string_view Interpret, std::string_view CDZahl,
+        std::string_view Quelle, std::optional<std::uint8_t> Typ, std::optional<std::uint8_t> NoiseRed);
 
     bool Passt(const TCD &CD) const;
 };

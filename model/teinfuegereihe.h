@@ -41,8 +41,8 @@ public:
     // The item number at Rang (0 <= Rang < Count).
     int At(int Rang) const
     {
-        const std::size_t b = static_cast<std::size_t>(
-            std::upper_bound(m_ende.begin(), m_ende.end(), Rang) - m_ende.begin());
+        const std::size_t b
+            = static_cast<std::size_t>(std::upper_bound(m_ende.begin(), m_ende.end(), Rang) - m_ende.begin());
         const int vor = b ? m_ende[b - 1] : 0;
         return m_bloecke[b][static_cast<std::size_t>(Rang - vor)];
     }
@@ -52,7 +52,8 @@ public:
     template<class Vergleich>
     int Suche(Vergleich &&V, bool &Gefunden) const
     {
-        return EinfuegeStelle(m_anzahl, [&](int Rang) { return V(At(Rang)); }, Gefunden);
+        return EinfuegeStelle(
+            m_anzahl, [&](int Rang) { return V(At(Rang)); }, Gefunden);
     }
 
     // Puts item Nummer at Rang (0 <= Rang <= Count).
@@ -63,8 +64,7 @@ public:
             m_bloecke.back().reserve(2 * BlockLaenge + 1);
             m_ende.push_back(0);
         }
-        std::size_t b = static_cast<std::size_t>(
-            std::lower_bound(m_ende.begin(), m_ende.end(), Rang) - m_ende.begin());
+        std::size_t b = static_cast<std::size_t>(std::lower_bound(m_ende.begin(), m_ende.end(), Rang) - m_ende.begin());
         if (b == m_ende.size())
             b = m_ende.size() - 1;
         const int vor = b ? m_ende[b - 1] : 0;

@@ -49,7 +49,8 @@ public:
     // be ObjType. Null (and the error state) for any other number, an empty slot
     // or an unregistered one. The record is built directly: the reader knows
     // its class, so no loader is called and no cast is needed.
-    template<class T> std::unique_ptr<T> GetAs(std::uint16_t ObjType)
+    template<class T>
+    std::unique_ptr<T> GetAs(std::uint16_t ObjType)
     {
         const std::uint16_t typ = ReadU16();
         if (Fehler() || typ != ObjType || !TStreamRegistry::Registriert(typ)) {
@@ -80,8 +81,8 @@ private:
     std::size_t m_size;
     std::size_t m_pos = 0;
     bool m_fehler = false;
-    int m_fd = -1;                   // -1 for a stream from memory
+    int m_fd = -1; // -1 for a stream from memory
     std::unique_ptr<char[]> m_fenster;
-    std::size_t m_dateiRest = 0;     // bytes of the file not in the window yet
+    std::size_t m_dateiRest = 0; // bytes of the file not in the window yet
     bool m_leseFehler = false;
 };

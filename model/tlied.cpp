@@ -1,13 +1,13 @@
 #include "model/tlied.h"
 
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/pchar.h"
 #include "model/tblockvorrat.h"
 #include "model/tinstream.h"
 #include "model/toutstream.h"
-#include "kelvorin/zahltext/zahltext.h"
 
-TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin,
-             std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar)
+TLied::TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin, std::uint8_t DauerSek,
+    std::uint16_t Position, std::string LiedKommentar)
     : m_liedTitel(std::string_view(LiedTitel).substr(0, KurzTextLaenge))
     , m_liedInterpret(std::string_view(LiedInterpret).substr(0, KurzTextLaenge))
     , m_dauer(static_cast<std::uint16_t>(DauerMin * 60u + DauerSek))

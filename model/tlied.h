@@ -15,8 +15,8 @@ class TLied final : public TStreamable
 {
 public:
     // Texts longer than 255 characters are cut; Dauer = DauerMin * 60 + DauerSek.
-    TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin,
-          std::uint8_t DauerSek, std::uint16_t Position, std::string LiedKommentar);
+    TLied(std::string LiedTitel, std::string LiedInterpret, std::uint8_t DauerMin, std::uint8_t DauerSek,
+        std::uint16_t Position, std::string LiedKommentar);
     explicit TLied(TInStream &S);
 
     // A large collection holds hundreds of thousands of titles: their memory

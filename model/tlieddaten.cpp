@@ -27,8 +27,7 @@ std::unique_ptr<TLied> TLiedDaten::BaueLied() const
 {
     const TZeitWert dauer = StringInZeit(Dauer);
     const auto position = static_cast<std::uint16_t>(GanzerTeil(StringInZahl(Nummer)) & 0xFFFF);
-    return std::make_unique<TLied>(LiedTitel, LiedInterpret, dauer.Min8(), dauer.Sek8(), position,
-                                   LiedKommentar);
+    return std::make_unique<TLied>(LiedTitel, LiedInterpret, dauer.Min8(), dauer.Sek8(), position, LiedKommentar);
 }
 
 std::optional<std::string> TLiedPruefungen::Pruefe(const TLiedDaten &Daten) const

@@ -3,13 +3,8 @@
 TSortKriterien TSortKriterien::Standard()
 {
     TSortKriterien k;
-    k.Paare = {{{sk_Interpret, Aufsteigend},
-                {sk_Titel, Aufsteigend},
-                {sk_Spielzeit, Absteigend},
-                {sk_Restzeit, Absteigend},
-                {sk_Quelle, Aufsteigend},
-                {sk_CDZahl, Absteigend},
-                {sk_Bandlaenge, Absteigend}}};
+    k.Paare = {{{sk_Interpret, Aufsteigend}, {sk_Titel, Aufsteigend}, {sk_Spielzeit, Absteigend},
+        {sk_Restzeit, Absteigend}, {sk_Quelle, Aufsteigend}, {sk_CDZahl, Absteigend}, {sk_Bandlaenge, Absteigend}}};
     return k;
 }
 
@@ -46,8 +41,7 @@ TSortKriterien KriterienAusSortDialog(const TSortDialogPuffer &Puffer)
         if (Puffer[static_cast<std::size_t>(21 + 2 * g)])
             richtung[g] = Aufsteigend;
     }
-    while (schluessel[0] == schluessel[1] || schluessel[0] == schluessel[2]
-           || schluessel[1] == schluessel[2]) {
+    while (schluessel[0] == schluessel[1] || schluessel[0] == schluessel[2] || schluessel[1] == schluessel[2]) {
         if (schluessel[0] == schluessel[1])
             schluessel[1] = Weiter(schluessel[1]);
         if (schluessel[0] == schluessel[2])

@@ -25,7 +25,7 @@ void RegisterType(std::uint16_t ObjType, TStreamLoader Loader);
 const TStreamLoader *Find(std::uint16_t ObjType);
 // True when a loader is registered for the number.
 bool Registriert(std::uint16_t ObjType);
-}
+} // namespace TStreamRegistry
 
 // Registers TCD (1004), TLied (1005), TLiedListe (1006) and TCDSammlung (1007).
 // Safe to call more than once.

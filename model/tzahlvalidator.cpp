@@ -39,7 +39,7 @@ bool TZahlValidator::IsValid(std::string_view Text) const
 std::string TZahlValidator::FehlerText() const
 {
     char puffer[96];
-    std::snprintf(puffer, sizeof puffer, "Der Wert mu\xDF zwischen %ld und %ld liegen.",
-                  static_cast<long>(m_min), static_cast<long>(m_max));
+    std::snprintf(puffer, sizeof puffer, "Der Wert mu\xDF zwischen %ld und %ld liegen.", static_cast<long>(m_min),
+        static_cast<long>(m_max));
     return puffer;
 }

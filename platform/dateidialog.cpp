@@ -39,10 +39,8 @@ public:
             if (dateien->isDir(quelle))
                 return QString();
             return deutsch.formattedDataSize(dateien->size(quelle), 1, QLocale::DataSizeTraditionalFormat);
-        case 3:
-            return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
-        default:
-            return QIdentityProxyModel::data(Index, Rolle);
+        case 3: return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+        default: return QIdentityProxyModel::data(Index, Rolle);
         }
     }
 };

@@ -173,23 +173,18 @@ TMalGeraet::~TMalGeraet()
 int TMalGeraet::GetDeviceCaps(int Index) const
 {
     switch (Index) {
-    case HORZRES:
-        return m_geraet.width();
-    case VERTRES:
-        return m_geraet.height();
-    case HORZSIZE:
-        return m_geraet.widthMM();
-    case VERTSIZE:
-        return m_geraet.heightMM();
-    default:
-        return 0;
+    case HORZRES: return m_geraet.width();
+    case VERTRES: return m_geraet.height();
+    case HORZSIZE: return m_geraet.widthMM();
+    case VERTSIZE: return m_geraet.heightMM();
+    default: return 0;
     }
 }
 
 TMalGeraet::TQtSchrift &TMalGeraet::QtSchrift(const KV_LOGFONT &Schrift)
 {
-    const std::vector<std::int16_t> schluessel{Schrift.Height, Schrift.Weight, Schrift.Italic,
-                                               Schrift.Underline, Schrift.StrikeOut, FesteBreite(Schrift)};
+    const std::vector<std::int16_t> schluessel{
+        Schrift.Height, Schrift.Weight, Schrift.Italic, Schrift.Underline, Schrift.StrikeOut, FesteBreite(Schrift)};
     auto &eintrag = m_qtSchriften[schluessel];
     if (!eintrag) {
         const bool fest = FesteBreite(Schrift);
@@ -359,16 +354,11 @@ void TAufzeichnungsGeraet::SetzeMasse(int Breite, int Hoehe, int BreiteMM, int H
 int TAufzeichnungsGeraet::GetDeviceCaps(int Index) const
 {
     switch (Index) {
-    case HORZRES:
-        return m_caps[0];
-    case VERTRES:
-        return m_caps[1];
-    case HORZSIZE:
-        return m_caps[2];
-    case VERTSIZE:
-        return m_caps[3];
-    default:
-        return 0;
+    case HORZRES: return m_caps[0];
+    case VERTRES: return m_caps[1];
+    case HORZSIZE: return m_caps[2];
+    case VERTSIZE: return m_caps[3];
+    default: return 0;
     }
 }
 

@@ -18,10 +18,10 @@ class QPagedPaintDevice;
 class QPainter;
 
 // GetDeviceCaps indices.
-constexpr int HORZSIZE = 4;  // width of the printable area in millimetres
-constexpr int VERTSIZE = 6;  // height in millimetres
-constexpr int HORZRES = 8;   // width in device units
-constexpr int VERTRES = 10;  // height in device units
+constexpr int HORZSIZE = 4; // width of the printable area in millimetres
+constexpr int VERTSIZE = 6; // height in millimetres
+constexpr int HORZRES = 8;  // width in device units
+constexpr int VERTRES = 10; // height in device units
 
 // SetTextAlign flags; the y of a text is always its top.
 constexpr std::uint16_t TA_LEFT = 0;
@@ -164,7 +164,18 @@ private:
 class TAufzeichnungsGeraet final : public TGeraet
 {
 public:
-    enum class TArt { Text, Linie, SchriftNeu, SchriftWeg, Dokument, Seite, SeitenEnde, Ende, Abbruch };
+    enum class TArt
+    {
+        Text,
+        Linie,
+        SchriftNeu,
+        SchriftWeg,
+        Dokument,
+        Seite,
+        SeitenEnde,
+        Ende,
+        Abbruch
+    };
     struct TEreignis
     {
         explicit TEreignis(TArt A, int X1 = 0, int Y1 = 0, int X_2 = 0, int Y_2 = 0)
@@ -173,9 +184,9 @@ public:
         }
         TArt Art;
         int X = 0, Y = 0, X2 = 0, Y2 = 0;
-        std::string Text;            // Text; Dokument: the title
-        KV_HFONT Schrift = 0;        // Text, SchriftNeu, SchriftWeg
-        KV_LOGFONT Form{};           // Text, SchriftNeu: the font's description
+        std::string Text;     // Text; Dokument: the title
+        KV_HFONT Schrift = 0; // Text, SchriftNeu, SchriftWeg
+        KV_LOGFONT Form{};    // Text, SchriftNeu: the font's description
         std::uint16_t Ausrichtung = 0;
     };
 

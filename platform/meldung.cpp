@@ -17,20 +17,11 @@ public:
         box.setWindowTitle(Titel);
         box.setText(Text);
         switch (Stil & MB_ICONMASK) {
-        case MB_ICONHAND:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case MB_ICONQUESTION:
-            box.setIcon(QMessageBox::Question);
-            break;
-        case MB_ICONEXCLAMATION:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case MB_ICONASTERISK:
-            box.setIcon(QMessageBox::Information);
-            break;
-        default:
-            break;
+        case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+        default: break;
         }
         // Own buttons with their German texts and mnemonics.
         struct Knopf
@@ -44,13 +35,10 @@ public:
             case MB_OKCANCEL:
                 return {{"&Ok", QMessageBox::AcceptRole, IDOK}, {"&Abbruch", QMessageBox::RejectRole, IDCANCEL}};
             case MB_YESNOCANCEL:
-                return {{"&Ja", QMessageBox::YesRole, IDYES},
-                        {"&Nein", QMessageBox::NoRole, IDNO},
-                        {"&Abbruch", QMessageBox::RejectRole, IDCANCEL}};
-            case MB_YESNO:
-                return {{"&Ja", QMessageBox::YesRole, IDYES}, {"&Nein", QMessageBox::NoRole, IDNO}};
-            default:
-                return {{"&Ok", QMessageBox::AcceptRole, IDOK}};
+                return {{"&Ja", QMessageBox::YesRole, IDYES}, {"&Nein", QMessageBox::NoRole, IDNO},
+                    {"&Abbruch", QMessageBox::RejectRole, IDCANCEL}};
+            case MB_YESNO: return {{"&Ja", QMessageBox::YesRole, IDYES}, {"&Nein", QMessageBox::NoRole, IDNO}};
+            default: return {{"&Ok", QMessageBox::AcceptRole, IDOK}};
             }
         }();
         std::vector<std::pair<QAbstractButton *, int>> ids;

@@ -43,4 +43,7 @@ inline int MessageBox(QWidget *Besitzer, const QString &Text, const QString &Tit
 {
     return Meldungen().MessageBox(Besitzer, Text, Titel, Stil);
 }
-inline void MessageBeep(unsigned Stil) { Meldungen().MessageBeep(Stil); }
+inline void MessageBeep(unsigned Stil)
+{
+    Meldungen().MessageBeep(Stil);
+}

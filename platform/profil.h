@@ -10,7 +10,7 @@ QString ProfilDatei(const QString &Datei = QStringLiteral("WIN.INI"));
 
 // The value of Schluessel in Abschnitt, or Vorgabe when there is none.
 QString GetPrivateProfileString(const QString &Abschnitt, const QString &Schluessel, const QString &Vorgabe,
-                                const QString &Datei = QStringLiteral("WIN.INI"));
+    const QString &Datei = QStringLiteral("WIN.INI"));
 // False when the file could not be written.
 bool WritePrivateProfileString(const QString &Abschnitt, const QString &Schluessel, const QString &Wert,
-                               const QString &Datei = QStringLiteral("WIN.INI"));
+    const QString &Datei = QStringLiteral("WIN.INI"));

@@ -19,8 +19,10 @@ class TStartWache final : public QObject
 {
 public:
     TStartWache(pid_t Pid, std::function<void()> BeiFruehemEnde)
-        : QObject(QCoreApplication::instance()), m_pid(Pid), m_beiFruehemEnde(std::move(BeiFruehemEnde)),
-          m_frist(StartFristMs)
+        : QObject(QCoreApplication::instance())
+        , m_pid(Pid)
+        , m_beiFruehemEnde(std::move(BeiFruehemEnde))
+        , m_frist(StartFristMs)
     {
         connect(&m_uhr, &QTimer::timeout, this, &TStartWache::Schaue);
         m_uhr.start(20);

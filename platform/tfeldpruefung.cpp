@@ -21,6 +21,6 @@ void TZeitPruefung::Error(QWidget *Dialog) const
 
 void TZahlPruefung::Error(QWidget *) const
 {
-    MessageBox(nullptr, AnsiInQString(Validator().FehlerText()), AnsiInQString(ZahlFehlerTitel),
-               MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(
+        nullptr, AnsiInQString(Validator().FehlerText()), AnsiInQString(ZahlFehlerTitel), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -34,7 +34,9 @@ public:
 
 protected:
     template<class... A>
-    explicit TValidatorPruefung(A... Grenzen) : m_validator(Grenzen...) {}
+    explicit TValidatorPruefung(A... Grenzen) : m_validator(Grenzen...)
+    {
+    }
     const V &Validator() const { return m_validator; }
 
 private:

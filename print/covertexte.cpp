@@ -1,13 +1,13 @@
 #include "print/covertexte.h"
 
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/tcd.h"
 #include "print/textstuecke.h"
-#include "kelvorin/zahltext/zahltext.h"
 
 const char *const CoverCaption = "CD-Cover drucken";
-const char *const CoverKeinCoverText =
-    "F\xFCr die gew\xE4hlte Medienart kann kein Cover gedruckt werden. Bitte benutzen Sie den "
-    "Men\xFCpunkt CDs / Titelliste drucken.";
+const char *const CoverKeinCoverText
+    = "F\xFCr die gew\xE4hlte Medienart kann kein Cover gedruckt werden. Bitte benutzen Sie den "
+      "Men\xFCpunkt CDs / Titelliste drucken.";
 const char *const CoverZuSchmalText = "Das eingelegte Papier ist zu schmal, um ein vollst\xE4ndiges Cover "
                                       "zu drucken. Soll trotzdem gedruckt werden?";
 const char *const CoverZuKurzText = "Das eingelegte Papier ist zu kurz, um ein vollst\xE4ndiges Cover "
@@ -16,9 +16,8 @@ const char *const CoverZuKurzText = "Das eingelegte Papier ist zu kurz, um ein v
 std::string CoverInfoZeile1(const TCD &CD)
 {
     static const char *const Rauschen[] = {"DOLBY ein", "DOLBY B ein", "DOLBY C ein"};
-    const auto Minuten = [](const char *Name, const TMinSek &Zeit) {
-        return std::string(Name) + ZeitText(Zeit, 3) + " Min";
-    };
+    const auto Minuten
+        = [](const char *Name, const TMinSek &Zeit) { return std::string(Name) + ZeitText(Zeit, 3) + " Min"; };
     TStueckliste Zeile;
     const std::uint8_t rauschen = CD.GetNoiseRed();
     Zeile.DazuWenn(rauschen >= 1 && rauschen <= 3, rauschen >= 1 && rauschen <= 3 ? Rauschen[rauschen - 1] : "");

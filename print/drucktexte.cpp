@@ -5,18 +5,12 @@
 const char *DruckFehlerGrund(std::int16_t Fehler)
 {
     switch (Fehler) {
-    case SP_ERROR:
-        return DruckFehlerGrundText;
-    case SP_APPABORT:
-        return DruckAbgebrochenText;
-    case SP_USERABORT:
-        return DruckManagerText;
-    case SP_OUTOFDISK:
-        return DruckPlatteText;
-    case SP_OUTOFMEMORY:
-        return DruckSpeicherText;
-    default:
-        return nullptr;
+    case SP_ERROR: return DruckFehlerGrundText;
+    case SP_APPABORT: return DruckAbgebrochenText;
+    case SP_USERABORT: return DruckManagerText;
+    case SP_OUTOFDISK: return DruckPlatteText;
+    case SP_OUTOFMEMORY: return DruckSpeicherText;
+    default: return nullptr;
     }
 }
 
@@ -30,6 +24,8 @@ std::string DruckFehlerText(const std::string &Titel, std::int16_t Fehler)
 
 std::string BereichFehlerText(long Von, long Bis)
 {
-    return "Wert au\xDF" "erhalb des G\xFC" "ltigkeitsbereiches (" + ZahlInString(Von, 0, 0) + "-" +
-           ZahlInString(Bis, 0, 0) + ").";
+    return "Wert au\xDF"
+           "erhalb des G\xFC"
+           "ltigkeitsbereiches ("
+        + ZahlInString(Von, 0, 0) + "-" + ZahlInString(Bis, 0, 0) + ").";
 }

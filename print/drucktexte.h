@@ -33,8 +33,8 @@ inline constexpr const char *BereichFehlerTitel = "Unerlaubter Bereich";
 std::string BereichFehlerText(long Von, long Bis);
 
 // The printouts of one medium refuse to start without a current one.
-inline constexpr const char *KeineAktuelleCDText =
-    "Es mu\xDF zuerst eine CD mit dem Men\xFCpunkt CD / Ausw\xE4hlen gew\xE4hlt werden!";
+inline constexpr const char *KeineAktuelleCDText
+    = "Es mu\xDF zuerst eine CD mit dem Men\xFCpunkt CD / Ausw\xE4hlen gew\xE4hlt werden!";
 
 // The printer that writes a PDF file, and the ports of the printer list.
 inline constexpr const char *PdfDruckerName = "PDF-Datei";

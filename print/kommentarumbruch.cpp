@@ -9,8 +9,8 @@
 namespace {
 
 // Longest prefix of Rest that fits, at least one character.
-std::size_t PassendeLaenge(std::string_view Rest, std::size_t Schaetzung,
-                           const std::function<bool(std::string_view)> &Passt)
+std::size_t PassendeLaenge(
+    std::string_view Rest, std::size_t Schaetzung, const std::function<bool(std::string_view)> &Passt)
 {
     std::size_t n = std::clamp<std::size_t>(Schaetzung, 1, Rest.size());
     while (n > 1 && !Passt(Rest.substr(0, n)))
@@ -22,8 +22,8 @@ std::size_t PassendeLaenge(std::string_view Rest, std::size_t Schaetzung,
 
 } // namespace
 
-std::vector<std::string> UmbrocheneZeilen(const std::vector<std::string> &Zeilen, std::size_t Schaetzung,
-                                          const std::function<bool(std::string_view)> &Passt)
+std::vector<std::string> UmbrocheneZeilen(
+    const std::vector<std::string> &Zeilen, std::size_t Schaetzung, const std::function<bool(std::string_view)> &Passt)
 {
     std::vector<std::string> Stuecke;
     for (const std::string &Zeile : Zeilen) {
@@ -46,12 +46,11 @@ std::vector<std::string> UmbrocheneZeilen(const std::vector<std::string> &Zeilen
     return Stuecke;
 }
 
-TKommentarStuecke KommentarStuecke(const TSchriftBlock &B, const std::string &Kommentar, double X,
-                                   double Rechts)
+TKommentarStuecke KommentarStuecke(const TSchriftBlock &B, const std::string &Kommentar, double X, double Rechts)
 {
     const double Platz = Rechts - X;
-    const std::size_t Schaetzung =
-        B.Zeichenbreite() > 0 ? static_cast<std::size_t>(std::max(0.0, Platz / B.Zeichenbreite())) : 1;
+    const std::size_t Schaetzung
+        = B.Zeichenbreite() > 0 ? static_cast<std::size_t>(std::max(0.0, Platz / B.Zeichenbreite())) : 1;
     const auto Passt = [&B, Platz](std::string_view Text) { return B.Breite(std::string(Text)) <= Platz; };
     TKommentarStuecke K;
     const std::string Anfang = Kommentar.substr(0, 5000);
@@ -60,9 +59,9 @@ TKommentarStuecke KommentarStuecke(const TSchriftBlock &B, const std::string &Ko
     return K;
 }
 
-bool DruckeKommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double X,
-                           double &Y, std::int16_t &KommentarZeile, TRaumPruefung &Pruefung,
-                           bool &WeitereSeiten, const std::function<bool(double Y, bool Letztes)> &Raum)
+bool DruckeKommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double X, double &Y,
+    std::int16_t &KommentarZeile, TRaumPruefung &Pruefung, bool &WeitereSeiten,
+    const std::function<bool(double Y, bool Letztes)> &Raum)
 {
     const TKommentarStuecke K = KommentarStuecke(B, Kommentar, X, S.Breite() - 0.5 * S.ZollX());
     const auto Anzahl = static_cast<int>(K.Stuecke.size());

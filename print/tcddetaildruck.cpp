@@ -1,14 +1,14 @@
 // The detailed form of the CD list: one block per medium with its details,
 // its comment and its titles, continued on the next page where it stops.
 
-#include "print/kommentarumbruch.h"
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/medienart.h"
-#include "print/tcdlistedruck.h"
 #include "model/tcdsammlung.h"
+#include "print/kommentarumbruch.h"
+#include "print/tcdlistedruck.h"
 #include "print/textstuecke.h"
 #include "print/tschriftblock.h"
 #include "print/tseite.h"
-#include "kelvorin/zahltext/zahltext.h"
 
 double TCDListeDruck::Detailform(const TSeite &S, double Y)
 {
@@ -26,8 +26,8 @@ double TCDListeDruck::Detailform(const TSeite &S, double Y)
     return Y;
 }
 
-double TCDListeDruck::Medienblock(const TSeite &S, const TSchriftBlock &B, const TCD &CD, std::uint16_t Zaehler,
-                                  double Y)
+double TCDListeDruck::Medienblock(
+    const TSeite &S, const TSchriftBlock &B, const TCD &CD, std::uint16_t Zaehler, double Y)
 {
     const double L = B.Zeilenhoehe();
     if (!m_raum.Passt(Y + 9 * L <= S.Hoehe() - 3.5 * S.ZollY(), m_weitereSeiten))
@@ -48,7 +48,10 @@ double TCDListeDruck::Medienblock(const TSeite &S, const TSchriftBlock &B, const
         TStueckliste A;
         A.DazuWenn(Bit(sl_Typ), "Typ: " + MedienartKurztext(CD.GetTyp()));
         A.DazuWenn(Bit(sl_Anzahl), "Anzahl der Platten: " + ZahlInString(CD.GetCDZahl(), 2, 0));
-        A.DazuWenn(Bit(sl_Rauschunterdrueckung), "Rauschunterdr\xFC" "ckung: " + RauschKurztext(CD.GetNoiseRed()));
+        A.DazuWenn(Bit(sl_Rauschunterdrueckung),
+            "Rauschunterdr\xFC"
+            "ckung: "
+                + RauschKurztext(CD.GetNoiseRed()));
         TStueckliste Zeiten;
         if (Bit(sl_Zeiten)) {
             Zeiten.Dazu("Gesamtzeit: " + ZeitText(CD.GetBandlaenge(), 3));
@@ -142,14 +145,12 @@ double TCDListeDruck::Titelblock(const TSeite &S, const TSchriftBlock &B, const 
     return Y;
 }
 
-bool TCDListeDruck::Kommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar,
-                                    double X, double &Y)
+bool TCDListeDruck::Kommentarzeilen(
+    const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double X, double &Y)
 {
     const double Grenze = S.Hoehe() - 3 * S.ZollY();
     const double Zeile = 1.25 * B.Zeilenhoehe();
     // The piece after the last CR LF needs a little more room.
     return DruckeKommentarzeilen(S, B, Kommentar, X, Y, m_kommentarZeile, m_raum, m_weitereSeiten,
-                                 [Grenze, Zeile](double Y, bool Letztes) {
-                                     return Letztes ? Y + Zeile < Grenze : Y + Zeile <= Grenze;
-                                 });
+        [Grenze, Zeile](double Y, bool Letztes) { return Letztes ? Y + Zeile < Grenze : Y + Zeile <= Grenze; });
 }

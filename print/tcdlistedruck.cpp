@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/medienart.h"
 #include "model/tcdsammlung.h"
 #include "print/textstuecke.h"
 #include "print/tschriftblock.h"
 #include "print/tseite.h"
-#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 
@@ -32,17 +32,19 @@ std::string Zeiten(const TCD &CD, int Nr)
 
 const TSpalte Spalten[] = {
     {sl_Typ, "Typ              ", "                 ", 17, 16.5, 1,
-     [](const TCD &CD, int) { return MedienartKurztext(CD.GetTyp()); }},
+        [](const TCD &CD, int) { return MedienartKurztext(CD.GetTyp()); }},
     {sl_Anzahl, "Anzahl  ", "Platten ", 8, 7.5, 1,
-     [](const TCD &CD, int) { return ZahlInString(CD.GetCDZahl(), 2, 0); }},
+        [](const TCD &CD, int) { return ZahlInString(CD.GetCDZahl(), 2, 0); }},
     {sl_Zeiten, "Gesamt  Spiel   Rest    ", "zeit    zeit    zeit    ", 8, 7.5, 3, Zeiten},
     {sl_Quelle, "Quelle                                             ",
-     "                                                   ", 51, 50.5, 1,
-     [](const TCD &CD, int) { return CD.GetQuelle(); }},
-    {sl_Rauschunterdrueckung, "Rauschunter- ", "dr\xFC" "ckung     ", 13, 12.5, 1,
-     [](const TCD &CD, int) { return RauschKurztext(CD.GetNoiseRed()); }},
+        "                                                   ", 51, 50.5, 1,
+        [](const TCD &CD, int) { return CD.GetQuelle(); }},
+    {sl_Rauschunterdrueckung, "Rauschunter- ",
+        "dr\xFC"
+        "ckung     ",
+        13, 12.5, 1, [](const TCD &CD, int) { return RauschKurztext(CD.GetNoiseRed()); }},
     {sl_Gemischt, "mehrere     ", "Interpreten ", 12, 11.5, 1,
-     [](const TCD &CD, int) { return std::string(CD.GetGemischt() ? "Ja" : "Nein"); }},
+        [](const TCD &CD, int) { return std::string(CD.GetGemischt() ? "Ja" : "Nein"); }},
 };
 
 // One cell of a row: its column and, for the times, which of the three.
@@ -60,8 +62,8 @@ void Linie(const TSeite &S, double X1, double Y1, double X2, double Y2)
 
 } // namespace
 
-TCDListeDruck::TCDListeDruck(const std::string &Titel, const TCDSammlung &Sammlung, std::int32_t Layout,
-                             const std::string &Dateiname)
+TCDListeDruck::TCDListeDruck(
+    const std::string &Titel, const TCDSammlung &Sammlung, std::int32_t Layout, const std::string &Dateiname)
     : TListenDruck(Titel), m_sammlung(Sammlung), m_dateiname(Dateiname), m_layout(Layout)
 {
 }
@@ -106,8 +108,8 @@ double TCDListeDruck::Titelblock(const TSeite &S) const
 
 double TCDListeDruck::Kopfzeile(const TSeite &S, std::uint16_t Page) const
 {
-    const std::string Zeile =
-        KopfFussZeile(Bit(sl_KopfSeite), Bit(sl_KopfDatei), Bit(sl_KopfDatum), Page, m_dateiname, Datum());
+    const std::string Zeile
+        = KopfFussZeile(Bit(sl_KopfSeite), Bit(sl_KopfDatei), Bit(sl_KopfDatum), Page, m_dateiname, Datum());
     if (Zeile.empty())
         return S.ZollY();
     const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
@@ -215,8 +217,8 @@ void TCDListeDruck::Endemarke(const TSeite &S, double Y) const
 
 void TCDListeDruck::Fusszeile(const TSeite &S, std::uint16_t Page) const
 {
-    const std::string Zeile =
-        KopfFussZeile(Bit(sl_FussSeite), Bit(sl_FussDatei), Bit(sl_FussDatum), Page, m_dateiname, Datum());
+    const std::string Zeile
+        = KopfFussZeile(Bit(sl_FussSeite), Bit(sl_FussDatei), Bit(sl_FussDatum), Page, m_dateiname, Datum());
     if (Zeile.empty())
         return;
     const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);

@@ -13,7 +13,8 @@ class TSchriftBlock;
 class TSeite;
 
 // Bits of the page layout value.
-enum : std::int32_t {
+enum : std::int32_t
+{
     sl_Typ = 0x00001,
     sl_Anzahl = 0x00002,
     sl_Zeiten = 0x00004,
@@ -39,8 +40,8 @@ class TCDListeDruck final : public TListenDruck
 {
 public:
     // Sammlung must outlive the printout; the name is copied.
-    TCDListeDruck(const std::string &Titel, const TCDSammlung &Sammlung, std::int32_t Layout,
-                  const std::string &Dateiname);
+    TCDListeDruck(
+        const std::string &Titel, const TCDSammlung &Sammlung, std::int32_t Layout, const std::string &Dateiname);
 
     void BeginDocument(std::int16_t StartPage, std::int16_t EndPage, std::uint16_t Flags) override;
     void PrintPage(std::uint16_t Page, TDruckRechteck &Rect, std::uint16_t Flags) override;
@@ -63,8 +64,7 @@ private:
     double Medienblock(const TSeite &S, const TSchriftBlock &B, const TCD &CD, std::uint16_t Zaehler, double Y);
     double Titelblock(const TSeite &S, const TSchriftBlock &B, const TCD &CD, double Y);
     // Comment lines at X from KommentarZeile on; true when the comment is finished.
-    bool Kommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double X,
-                         double &Y);
+    bool Kommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double X, double &Y);
 
     const TCDSammlung &m_sammlung;
     std::string m_dateiname;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "print/covertexte.h"
 #include "model/tcd.h"
+#include "print/covertexte.h"
 #include "print/trueckfrage.h"
 #include "print/tschriftblock.h"
 #include "print/tseite.h"
@@ -113,10 +113,9 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
     const double L = masse.L > 0 ? std::trunc(masse.L * zy) : 32767.0;
     {
         const TSchriftBlock titel(seite,
-                                  seite.PassendeSchrift(Form(1000, 1, 0x22), m_cd.GetCDTitel(),
-                                                        m_cd.GetCDInterpret(), long(W - 0.25 * zx),
-                                                        long((L - G) / 2), 1),
-                                  TA_CENTER | TA_TOP);
+            seite.PassendeSchrift(Form(1000, 1, 0x22), m_cd.GetCDTitel(), m_cd.GetCDInterpret(), long(W - 0.25 * zx),
+                long((L - G) / 2), 1),
+            TA_CENTER | TA_TOP);
         const double mitte = std::round(W / 2);
         titel.Text(mitte, T, m_cd.GetCDTitel());
         titel.Text(mitte, T + titel.Zeilenhoehe() + G, m_cd.GetCDInterpret());
@@ -132,9 +131,8 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
     {
         std::int16_t hs = 1;
         const TSchriftBlock klein(seite,
-                                  seite.PassendeSchrift(Form(1000, 1, 0x31), "q\xC4", std::string(),
-                                                        long(W - 0.25 * zx), long((0.25 - 1.0 / 16) * zy / 2),
-                                                        40, &hs));
+            seite.PassendeSchrift(Form(1000, 1, 0x31), "q\xC4", std::string(), long(W - 0.25 * zx),
+                long((0.25 - 1.0 / 16) * zy / 2), 40, &hs));
         m_listenHoehe = hs;
         const int z2 = klein.Zeilenhoehe();
         switch (format->Gruppe) {
@@ -162,8 +160,8 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
         Titelliste(seite, rahmen, W, format->Gruppe == TCoverGruppe::CDs ? H + 0.5 * zy : 1.375 * zy);
 }
 
-void TCoverDruck::Titelliste(const TSeite &Seite, TCoverRahmen &Folge, double W, double Y,
-                             std::optional<double> RegelUnter, bool FolgeSeite)
+void TCoverDruck::Titelliste(
+    const TSeite &Seite, TCoverRahmen &Folge, double W, double Y, std::optional<double> RegelUnter, bool FolgeSeite)
 {
     TGeraet &dc = Seite.DC();
     const double zx = Seite.ZollX();

@@ -31,7 +31,7 @@ private:
     // The titles from m_naechsterTitel on, from Y down; a vinyl cover's list
     // starts below a rule under its info lines at RegelUnter.
     void Titelliste(const TSeite &Seite, TCoverRahmen &Rahmen, double W, double Y,
-                    std::optional<double> RegelUnter = std::nullopt, bool FolgeSeite = false);
+        std::optional<double> RegelUnter = std::nullopt, bool FolgeSeite = false);
 
     const TCD &m_cd;
     TRueckfrage &m_rueckfrage;

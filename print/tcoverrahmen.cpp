@@ -2,22 +2,16 @@
 
 std::optional<TCoverFormat> CoverFormat(std::uint8_t Typ)
 {
-    switch (Typ)
-    {
+    switch (Typ) {
     case 1:
     case 2:
-    case 3:
-        return TCoverFormat{4.6875, 4.75, TCoverGruppe::CDs};
+    case 3: return TCoverFormat{4.6875, 4.75, TCoverGruppe::CDs};
     case 4:
-    case 7:
-        return TCoverFormat{3.625, 3.9375, TCoverGruppe::Kassetten};
+    case 7: return TCoverFormat{3.625, 3.9375, TCoverGruppe::Kassetten};
     case 8:
-    case 9:
-        return TCoverFormat{6.75, 6.75, TCoverGruppe::Vinyl};
-    case 10:
-        return TCoverFormat{12.0, 12.0, TCoverGruppe::Vinyl};
-    default:
-        return std::nullopt;
+    case 9: return TCoverFormat{6.75, 6.75, TCoverGruppe::Vinyl};
+    case 10: return TCoverFormat{12.0, 12.0, TCoverGruppe::Vinyl};
+    default: return std::nullopt;
     }
 }
 
@@ -26,20 +20,15 @@ const TGruppenMasse &GruppenMasse(TCoverGruppe Gruppe)
     static const TGruppenMasse CDs{1.5, 0.5, 0.0, 2, 0.0, 0.5};
     static const TGruppenMasse Kassetten{0.5625, 0.125, 0.5, 1, 2.5, 0.125};
     static const TGruppenMasse Vinyl{0.75, 0.25, 1.5, 1, 0.0, 0.5};
-    switch (Gruppe)
-    {
-    case TCoverGruppe::Kassetten:
-        return Kassetten;
-    case TCoverGruppe::Vinyl:
-        return Vinyl;
-    case TCoverGruppe::CDs:
-        break;
+    switch (Gruppe) {
+    case TCoverGruppe::Kassetten: return Kassetten;
+    case TCoverGruppe::Vinyl: return Vinyl;
+    case TCoverGruppe::CDs: break;
     }
     return CDs;
 }
 
-TCoverRahmen::TCoverRahmen(TCoverGruppe Gruppe, double H, double ZollY)
-    : m_gruppe(Gruppe), m_h(H)
+TCoverRahmen::TCoverRahmen(TCoverGruppe Gruppe, double H, double ZollY) : m_gruppe(Gruppe), m_h(H)
 {
     const TGruppenMasse &m = GruppenMasse(Gruppe);
     m_folge = m.FolgeRahmen > 0 ? m.FolgeRahmen * ZollY : H;

@@ -25,12 +25,12 @@ std::optional<TCoverFormat> CoverFormat(std::uint8_t Typ);
 // Layout constants of a group, in inches.
 struct TGruppenMasse
 {
-    double T;              // title block top
-    double G;              // gap between title and performer
-    double L;              // title block height limit; 0: none
-    int ErsterRahmen;      // number n of the frame the list starts in
-    double FolgeRahmen;    // height of a continuation frame; 0: the cover's height
-    double ListenAbstand;  // list start below a continuation frame's top
+    double T;             // title block top
+    double G;             // gap between title and performer
+    double L;             // title block height limit; 0: none
+    int ErsterRahmen;     // number n of the frame the list starts in
+    double FolgeRahmen;   // height of a continuation frame; 0: the cover's height
+    double ListenAbstand; // list start below a continuation frame's top
 };
 
 const TGruppenMasse &GruppenMasse(TCoverGruppe Gruppe);

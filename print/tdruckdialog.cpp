@@ -5,14 +5,13 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/ansitext.h"
-#include "print/drucktexte.h"
 #include "platform/fenster.h"
 #include "platform/meldung.h"
+#include "print/drucktexte.h"
 #include "ui_PrintDialogB.h"
 
 TDruckDialog::TDruckDialog(QWidget *Eltern, const TDruckerEintrag &Drucker, QPrinter &Einstellungen,
-                           std::int16_t Seiten, bool AuswahlErlaubt, bool SeitenbereichErlaubt,
-                           TDruckDialogDaten &Daten)
+    std::int16_t Seiten, bool AuswahlErlaubt, bool SeitenbereichErlaubt, TDruckDialogDaten &Daten)
     : TDialog(Eltern), m_ui(new Ui::PrintDialogB), m_einstellungen(Einstellungen), m_daten(Daten), m_seiten(Seiten)
 {
     m_ui->setupUi(this);
@@ -56,7 +55,7 @@ void TDruckDialog::BereichUmschalten()
 {
     const bool seiten = m_ui->id105->isChecked();
     for (QWidget *w : {static_cast<QWidget *>(m_ui->id106), static_cast<QWidget *>(m_ui->id107),
-                       static_cast<QWidget *>(m_ui->id108), static_cast<QWidget *>(m_ui->id109)})
+             static_cast<QWidget *>(m_ui->id108), static_cast<QWidget *>(m_ui->id109)})
         w->setEnabled(seiten);
 }
 
@@ -69,8 +68,8 @@ bool TDruckDialog::LeseZahl(int Id, long Von, long Bis, std::int16_t &Wert)
         Wert = static_cast<std::int16_t>(w);
         return true;
     }
-    MessageBox(this, AnsiInQString(BereichFehlerText(Von, Bis)), AnsiInQString(BereichFehlerTitel),
-               MB_OK | MB_ICONHAND);
+    MessageBox(
+        this, AnsiInQString(BereichFehlerText(Von, Bis)), AnsiInQString(BereichFehlerTitel), MB_OK | MB_ICONHAND);
     feld->setFocus();
     feld->selectAll();
     return false;

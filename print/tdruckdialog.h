@@ -16,7 +16,7 @@ class TDruckDialog final : public TDialog
 public:
     // Seiten: the printout's page count (0: unknown). Daten is filled on OK.
     TDruckDialog(QWidget *Eltern, const TDruckerEintrag &Drucker, QPrinter &Einstellungen, std::int16_t Seiten,
-                 bool AuswahlErlaubt, bool SeitenbereichErlaubt, TDruckDialogDaten &Daten);
+        bool AuswahlErlaubt, bool SeitenbereichErlaubt, TDruckDialogDaten &Daten);
     ~TDruckDialog() override;
 
 protected:

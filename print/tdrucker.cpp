@@ -12,14 +12,14 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "model/ersetzungsziel.h"
 #include "platform/ansitext.h"
 #include "platform/dateidialog.h"
-#include "print/druckedokument.h"
-#include "model/ersetzungsziel.h"
-#include "print/drucktexte.h"
 #include "platform/fenster.h"
 #include "platform/geraet.h"
 #include "platform/meldung.h"
+#include "print/druckedokument.h"
+#include "print/drucktexte.h"
 #include "print/tabbruchdialog.h"
 #include "print/tdruckdialog.h"
 #include "print/tdruckerwahldialog.h"
@@ -117,9 +117,8 @@ public:
         if (!m_datei.flush())
             return false;
         const QPageLayout layout = Drucker.pageLayout();
-        QStringList args{QStringLiteral("-d"), Queue, QStringLiteral("-t"), Drucker.docName(),
-                         QStringLiteral("-n"), QString::number(Kopien),
-                         QStringLiteral("-o"), QStringLiteral("media=") + layout.pageSize().key()};
+        QStringList args{QStringLiteral("-d"), Queue, QStringLiteral("-t"), Drucker.docName(), QStringLiteral("-n"),
+            QString::number(Kopien), QStringLiteral("-o"), QStringLiteral("media=") + layout.pageSize().key()};
         switch (Drucker.duplex()) {
         case QPrinter::DuplexLongSide:
             args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
@@ -127,8 +126,7 @@ public:
         case QPrinter::DuplexShortSide:
             args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
             break;
-        default:
-            break;
+        default: break;
         }
         if (layout.orientation() == QPageLayout::Landscape)
             args << QStringLiteral("-o") << QStringLiteral("landscape");
@@ -249,8 +247,10 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
         if (DateiDialog(Eltern, TDateiDialogArt::Speichern, Text(DruckenTitel), name) != IDOK)
             return false;
         if (QFileInfo::exists(name)
-            && MessageBox(Eltern, Text("Die Datei gibt es bereits. Soll sie \xFC" "berschrieben werden?"),
-                          Text(DruckenTitel), MB_YESNO | MB_ICONQUESTION)
+            && MessageBox(Eltern,
+                   Text("Die Datei gibt es bereits. Soll sie \xFC"
+                        "berschrieben werden?"),
+                   Text(DruckenTitel), MB_YESNO | MB_ICONQUESTION)
                 != IDYES)
             return false;
         ziel = std::make_unique<TPdfZiel>(name);

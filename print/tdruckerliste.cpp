@@ -18,7 +18,7 @@ public:
         for (const QPrinterInfo &info : QPrinterInfo::availablePrinters()) {
             const QPrinter drucker(info, QPrinter::HighResolution);
             liste.push_back({info.printerName(), AnsiInQString(CupsPort), drucker.supportsMultipleCopies(),
-                             info.isDefault(), false});
+                info.isDefault(), false});
         }
         liste.push_back(PdfDateiDrucker());
         return liste;

@@ -9,9 +9,9 @@ struct TDruckerEintrag
 {
     QString Name;
     QString Port;
-    bool KannKopien = false;  // the printer makes copies itself
-    bool Standard = false;    // the print system's default
-    bool PdfDatei = false;    // writes a PDF file the user names
+    bool KannKopien = false; // the printer makes copies itself
+    bool Standard = false;   // the print system's default
+    bool PdfDatei = false;   // writes a PDF file the user names
 
     bool operator==(const TDruckerEintrag &o) const { return Name == o.Name && Port == o.Port; }
 };

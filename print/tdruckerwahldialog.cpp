@@ -7,8 +7,8 @@
 #include "print/tdrucker.h"
 #include "ui_PrinterSetupB.h"
 
-TDruckerWahlDialog::TDruckerWahlDialog(QWidget *Eltern, std::vector<TDruckerEintrag> Drucker,
-                                       const TDruckerEintrag &Aktuell)
+TDruckerWahlDialog::TDruckerWahlDialog(
+    QWidget *Eltern, std::vector<TDruckerEintrag> Drucker, const TDruckerEintrag &Aktuell)
     : TDialog(Eltern), m_ui(new Ui::PrinterSetupB), m_drucker(std::move(Drucker))
 {
     m_ui->setupUi(this);

@@ -4,8 +4,7 @@
 
 std::string ZeitText(const TMinSek &Zeit, std::uint8_t MinutenBreite)
 {
-    return ZahlInString(Zeit.Minuten, MinutenBreite, 0) + ":" +
-           PrependZeros(ZahlInString(Zeit.Sekunden, 0, 0), 2);
+    return ZahlInString(Zeit.Minuten, MinutenBreite, 0) + ":" + PrependZeros(ZahlInString(Zeit.Sekunden, 0, 0), 2);
 }
 
 std::string OhneLetzte(std::string_view Text, std::size_t Anzahl)
@@ -22,8 +21,8 @@ TStueckliste &TStueckliste::Dazu(std::string_view Stueck)
     return *this;
 }
 
-std::string KopfFussZeile(bool MitSeite, bool MitDatei, bool MitDatum, std::uint16_t Seite,
-                          std::string_view Dateiname, std::string_view Datum)
+std::string KopfFussZeile(bool MitSeite, bool MitDatei, bool MitDatum, std::uint16_t Seite, std::string_view Dateiname,
+    std::string_view Datum)
 {
     TStueckliste Zeile;
     Zeile.DazuWenn(MitSeite, "Seite: " + ZahlInString(Seite, 3, 0));

@@ -12,7 +12,10 @@
 // digits: ZeitText({2, 5}, 4) == "   2:05", ZeitText({2, 5}, 0) == "2:05".
 std::string ZeitText(const TMinSek &Zeit, std::uint8_t MinutenBreite);
 // A duration with bare minutes: "2:05", "125:00".
-inline std::string DauerText(const TMinSek &Zeit) { return ZeitText(Zeit, 0); }
+inline std::string DauerText(const TMinSek &Zeit)
+{
+    return ZeitText(Zeit, 0);
+}
 
 // Text without its last Anzahl characters; empty when it is not longer.
 std::string OhneLetzte(std::string_view Text, std::size_t Anzahl);
@@ -23,10 +26,7 @@ class TStueckliste
 {
 public:
     TStueckliste &Dazu(std::string_view Stueck);
-    TStueckliste &DazuWenn(bool Bedingung, std::string_view Stueck)
-    {
-        return Bedingung ? Dazu(Stueck) : *this;
-    }
+    TStueckliste &DazuWenn(bool Bedingung, std::string_view Stueck) { return Bedingung ? Dazu(Stueck) : *this; }
     bool Leer() const { return m_text.empty(); }
     std::string Text(std::size_t Abzug = 3) const { return OhneLetzte(m_text, Abzug); }
 
@@ -37,5 +37,5 @@ private:
 // Header or footer line from its three bits: "Seite: " and the page in three
 // characters, "Dateiname: " and the first 40 characters of the name, "Datum: "
 // and the date; empty when no bit is set.
-std::string KopfFussZeile(bool MitSeite, bool MitDatei, bool MitDatum, std::uint16_t Seite,
-                          std::string_view Dateiname, std::string_view Datum);
+std::string KopfFussZeile(bool MitSeite, bool MitDatei, bool MitDatum, std::uint16_t Seite, std::string_view Dateiname,
+    std::string_view Datum);

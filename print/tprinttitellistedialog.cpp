@@ -2,8 +2,7 @@
 
 #include "ui_PRINT_TITEL_LISTE.h"
 
-TPrintTitelListeDialog::TPrintTitelListeDialog(QWidget *Eltern)
-    : TDialog(Eltern), m_ui(new Ui::PRINT_TITEL_LISTE)
+TPrintTitelListeDialog::TPrintTitelListeDialog(QWidget *Eltern) : TDialog(Eltern), m_ui(new Ui::PRINT_TITEL_LISTE)
 {
     m_ui->setupUi(this);
     Aufbauen({101, 102});

@@ -12,8 +12,8 @@ KV_HFONT TSchriftVorrat::Seitenschrift(const TSeite &S, std::int32_t Faktor, std
         return S.DC().CreateFont(Form);
     }
     std::int16_t Hoehe = 0;
-    const KV_HFONT Schrift = S.PassendeSchrift(Form, " ", "", static_cast<long>(S.Breite() - S.ZollX()), 65534,
-                                               Faktor, &Hoehe);
+    const KV_HFONT Schrift
+        = S.PassendeSchrift(Form, " ", "", static_cast<long>(S.Breite() - S.ZollX()), 65534, Faktor, &Hoehe);
     m_hoehen[Schluessel] = Hoehe;
     return Schrift;
 }

@@ -21,19 +21,22 @@ constexpr std::size_t KommentarLaenge = 5000;
 } // namespace
 
 TSeite::TSeite(TGeraet &DC)
-    : m_dc(DC), m_breite(DC.GetDeviceCaps(HORZRES)), m_hoehe(DC.GetDeviceCaps(VERTRES)),
-      m_zollX(ZollJe(m_breite, DC.GetDeviceCaps(HORZSIZE))), m_zollY(ZollJe(m_hoehe, DC.GetDeviceCaps(VERTSIZE)))
+    : m_dc(DC)
+    , m_breite(DC.GetDeviceCaps(HORZRES))
+    , m_hoehe(DC.GetDeviceCaps(VERTRES))
+    , m_zollX(ZollJe(m_breite, DC.GetDeviceCaps(HORZSIZE)))
+    , m_zollY(ZollJe(m_hoehe, DC.GetDeviceCaps(VERTSIZE)))
 {
 }
 
-KV_HFONT TSeite::PassendeSchrift(const KV_LOGFONT &Start, const std::string &Text1, const std::string &Text2,
-                                 long HR, long VR, std::int32_t Faktor, std::int16_t *NeueHoehe) const
+KV_HFONT TSeite::PassendeSchrift(const KV_LOGFONT &Start, const std::string &Text1, const std::string &Text2, long HR,
+    long VR, std::int32_t Faktor, std::int16_t *NeueHoehe) const
 {
     std::int16_t hoehe = 0;
-    const KV_HFONT f = SELECTTHERIGHTFONT(
-        m_dc.KvDC(), Start.Height, Start.Width, Start.Escapement, Start.Orientation, Start.Weight, Start.Italic,
-        Start.Underline, Start.StrikeOut, Start.CharSet, Start.OutputPrecision, Start.ClipPrecision, Start.Quality,
-        Start.PitchAndFamily, Text1.c_str(), Text2.c_str(), Begrenzt(HR), Begrenzt(VR), Faktor, &hoehe);
+    const KV_HFONT f = SELECTTHERIGHTFONT(m_dc.KvDC(), Start.Height, Start.Width, Start.Escapement, Start.Orientation,
+        Start.Weight, Start.Italic, Start.Underline, Start.StrikeOut, Start.CharSet, Start.OutputPrecision,
+        Start.ClipPrecision, Start.Quality, Start.PitchAndFamily, Text1.c_str(), Text2.c_str(), Begrenzt(HR),
+        Begrenzt(VR), Faktor, &hoehe);
     if (NeueHoehe)
         *NeueHoehe = hoehe;
     return f;
@@ -47,8 +50,7 @@ KV_LOGFONT SeitenschriftForm(std::uint8_t Italic)
 
 KV_HFONT TSeite::Seitenschrift(std::int32_t Faktor, std::uint8_t Italic) const
 {
-    return PassendeSchrift(SeitenschriftForm(Italic), " ", "", static_cast<long>(m_breite - m_zollX), 65534,
-                           Faktor);
+    return PassendeSchrift(SeitenschriftForm(Italic), " ", "", static_cast<long>(m_breite - m_zollX), 65534, Faktor);
 }
 
 void TSeite::Trennlinie(double Y) const
@@ -71,8 +73,8 @@ std::string DatumText(std::time_t Zeitpunkt)
 {
     std::tm t{};
     localtime_r(&Zeitpunkt, &t);
-    return ZahlInString(t.tm_mday, 0, 0) + "." + ZahlInString(t.tm_mon + 1, 0, 0) + "." +
-           ZahlInString(t.tm_year + 1900, 0, 0);
+    return ZahlInString(t.tm_mday, 0, 0) + "." + ZahlInString(t.tm_mon + 1, 0, 0) + "."
+        + ZahlInString(t.tm_year + 1900, 0, 0);
 }
 
 std::string DatumText(const TUhr &Uhr)

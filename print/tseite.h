@@ -30,8 +30,8 @@ public:
     // Kelvorin's fitting on this device. HR and VR are clamped to 0..65535,
     // so a page narrower than its margins fits nothing rather than wrapping.
     // The font belongs to the caller (a TSchriftBlock takes it).
-    KV_HFONT PassendeSchrift(const KV_LOGFONT &Start, const std::string &Text1, const std::string &Text2,
-                             long HR, long VR, std::int32_t Faktor, std::int16_t *NeueHoehe = nullptr) const;
+    KV_HFONT PassendeSchrift(const KV_LOGFONT &Start, const std::string &Text1, const std::string &Text2, long HR,
+        long VR, std::int32_t Faktor, std::int16_t *NeueHoehe = nullptr) const;
     // The fixed-pitch page font: Faktor characters fill the width less one inch.
     KV_HFONT Seitenschrift(std::int32_t Faktor, std::uint8_t Italic) const;
 

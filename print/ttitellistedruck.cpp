@@ -1,11 +1,11 @@
 #include "print/ttitellistedruck.h"
 
-#include "print/kommentarumbruch.h"
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/tcd.h"
+#include "print/kommentarumbruch.h"
 #include "print/textstuecke.h"
 #include "print/tschriftblock.h"
 #include "print/tseite.h"
-#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ constexpr std::size_t TitelLaenge = 71;
 
 } // namespace
 
-TTitellisteDruck::TTitellisteDruck(const std::string &Titel, const TCD &CD, bool MitTitelKommentar,
-                                   bool MitCDKommentar)
+TTitellisteDruck::TTitellisteDruck(const std::string &Titel, const TCD &CD, bool MitTitelKommentar, bool MitCDKommentar)
     : TListenDruck(Titel), m_cd(CD), m_mitTitelKommentar(MitTitelKommentar), m_mitCDKommentar(MitCDKommentar)
 {
 }
@@ -72,8 +71,8 @@ double TTitellisteDruck::Ersteseite(const TSeite &S, const std::string &T, const
         // The largest proportional italic font in which the longer of title
         // and performer fits the width less one inch.
         const KV_LOGFONT A{1000, 0, 0, 0, 400, 1, 0, 0, 0, 4, 1, 1, VARIABLE_PITCH | FF_SWISS};
-        const TSchriftBlock B(S, S.PassendeSchrift(A, T, I, static_cast<long>(S.Breite() - S.ZollX()), 65534, 1),
-                              TA_LEFT | TA_TOP);
+        const TSchriftBlock B(
+            S, S.PassendeSchrift(A, T, I, static_cast<long>(S.Breite() - S.ZollX()), 65534, 1), TA_LEFT | TA_TOP);
         B.Text(0.5 * S.ZollX(), S.ZollY(), T);
         B.Text(0.5 * S.ZollX(), 1.5 * S.ZollY() + B.Zeilenhoehe(), I);
         Y = 2.5 * S.ZollY() + 2 * B.Zeilenhoehe();
@@ -98,8 +97,7 @@ double TTitellisteDruck::Ersteseite(const TSeite &S, const std::string &T, const
     return Y;
 }
 
-double TTitellisteDruck::Folgeseite(const TSeite &S, std::uint16_t Page, const std::string &T,
-                                    const std::string &I)
+double TTitellisteDruck::Folgeseite(const TSeite &S, std::uint16_t Page, const std::string &T, const std::string &I)
 {
     double Y;
     {
@@ -171,11 +169,10 @@ void TTitellisteDruck::Titel(const TSeite &S, double Y)
     S.Trennlinie(Y);
 }
 
-bool TTitellisteDruck::Kommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar,
-                                       double &Y)
+bool TTitellisteDruck::Kommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double &Y)
 {
     const double Grenze = S.Hoehe() - 0.5 * S.ZollY();
     const double Zeile = 1.25 * B.Zeilenhoehe();
     return DruckeKommentarzeilen(S, B, Kommentar, 0.5 * S.ZollX(), Y, m_kommentarZeile, m_raum, m_weitereSeiten,
-                                 [Grenze, Zeile](double Y, bool) { return Y + Zeile < Grenze; });
+        [Grenze, Zeile](double Y, bool) { return Y + Zeile < Grenze; });
 }

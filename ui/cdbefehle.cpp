@@ -1,9 +1,9 @@
 // The commands on whole media of the menu "&CDs": 201 to 204 and 207 to 210.
 
-#include "platform/ansitext.h"
 #include "model/cdaenderung.h"
-#include "ui/befehle.h"
+#include "platform/ansitext.h"
 #include "platform/meldung.h"
+#include "ui/befehle.h"
 #include "ui/tbildfenster.h"
 #include "ui/tcddialog.h"
 #include "ui/thauptfenster.h"
@@ -87,15 +87,17 @@ void Loeschen(THauptfenster &F)
     const QString titel = QStringLiteral("CDs löschen");
     if (!HatAktuelleCD(F, titel))
         return;
-    if (MessageBox(&F, QStringLiteral("Sind Sie sicher, daß Sie die CD, die im Hauptfenster angezeigt wird, löschen wollen?"),
-                   titel, MB_YESNOCANCEL | MB_ICONQUESTION)
+    if (MessageBox(&F,
+            QStringLiteral("Sind Sie sicher, daß Sie die CD, die im Hauptfenster angezeigt wird, löschen wollen?"),
+            titel, MB_YESNOCANCEL | MB_ICONQUESTION)
         != IDYES)
         return;
     TCD *cd = F.AktuelleCD();
     F.SetzeAktuelleCD(nullptr);
     EntferneCD(F, cd);
     F.Anzeigen();
-    MessageBox(&F, QStringLiteral("CD erfolgreich gelöscht."), QStringLiteral("CD löschen"), MB_OK | MB_ICONINFORMATION);
+    MessageBox(
+        &F, QStringLiteral("CD erfolgreich gelöscht."), QStringLiteral("CD löschen"), MB_OK | MB_ICONINFORMATION);
     F.SetzeGeaendert(true);
 }
 
@@ -105,10 +107,11 @@ void Suchen(THauptfenster &F)
     if (anzahl < 2) {
         MessageBeep(MB_ICONQUESTION);
         MessageBox(&F,
-                   anzahl == 1 ? QStringLiteral("Wie wollen Sie in einer \"Sammlung\" von einer CD eine bestimmte CD suchen?!?")
-                               : QStringLiteral("Dumme Frage: Wie kann man etwas suchen, das es gar nicht gibt? Ihre "
-                                                "Sammlung enthält noch nichts."),
-                   QStringLiteral("CD suchen"), MB_OK | MB_ICONQUESTION);
+            anzahl == 1
+                ? QStringLiteral("Wie wollen Sie in einer \"Sammlung\" von einer CD eine bestimmte CD suchen?!?")
+                : QStringLiteral("Dumme Frage: Wie kann man etwas suchen, das es gar nicht gibt? Ihre "
+                                 "Sammlung enthält noch nichts."),
+            QStringLiteral("CD suchen"), MB_OK | MB_ICONQUESTION);
         return;
     }
     TSucheCDDialog dialog(&F, F.Sammlung());
@@ -164,8 +167,13 @@ void Sortieren(THauptfenster &F)
 }
 
 const TBefehlsFamilie CDBefehle{
-    {Befehl::CDAuswaehlen, &Auswaehlen}, {Befehl::CDHinzufuegen, &Hinzufuegen}, {Befehl::CDLoeschen, &Loeschen},    {Befehl::CDSuchen, &Suchen},
-    {Befehl::CDAendern, &Aendern},    {Befehl::BildAnzeigen, &BildZeigen},  {Befehl::BildBearbeiten, &BildAendern},
+    {Befehl::CDAuswaehlen, &Auswaehlen},
+    {Befehl::CDHinzufuegen, &Hinzufuegen},
+    {Befehl::CDLoeschen, &Loeschen},
+    {Befehl::CDSuchen, &Suchen},
+    {Befehl::CDAendern, &Aendern},
+    {Befehl::BildAnzeigen, &BildZeigen},
+    {Befehl::BildBearbeiten, &BildAendern},
     {Befehl::Sortieren, &Sortieren},
 };
 

@@ -1,9 +1,9 @@
 // The file commands of the menu "&Datei": 101 "&Neu", 102 "&Öffnen...",
 // 103 "&Speichern", 104 "Speichern &unter...", 108 "&Beenden".
 
-#include "ui/befehle.h"
 #include "platform/dateidialog.h"
 #include "platform/meldung.h"
+#include "ui/befehle.h"
 #include "ui/thauptfenster.h"
 
 namespace {
@@ -48,7 +48,11 @@ void Beenden(THauptfenster &F)
 }
 
 const TBefehlsFamilie DateiBefehle{
-    {Befehl::Neu, &Neu}, {Befehl::Oeffnen, &Oeffnen}, {Befehl::Speichern, &Speichern}, {Befehl::SpeichernUnter, &SpeichernUnter}, {Befehl::Beenden, &Beenden},
+    {Befehl::Neu, &Neu},
+    {Befehl::Oeffnen, &Oeffnen},
+    {Befehl::Speichern, &Speichern},
+    {Befehl::SpeichernUnter, &SpeichernUnter},
+    {Befehl::Beenden, &Beenden},
 };
 
 } // namespace

@@ -1,22 +1,22 @@
 // The printing commands: 105 "&Drucken (Liste der CDs) ...", 106 "Seiten&layout...",
 // 107 "Drucker&installation...", 205 "&Titelliste drucken..." and 206 "&Cover drucken".
 
+#include "model/tcd.h"
 #include "platform/ansitext.h"
-#include "ui/befehle.h"
-#include "ui/befehlsids.h"
+#include "platform/meldung.h"
 #include "print/covertexte.h"
 #include "print/listentexte.h"
-#include "platform/meldung.h"
-#include "model/tcd.h"
 #include "print/tcdlistedruck.h"
 #include "print/tcoverdruck.h"
 #include "print/tcoverrahmen.h"
 #include "print/tdrucker.h"
-#include "ui/thauptfenster.h"
 #include "print/tprinttitellistedialog.h"
 #include "print/trueckfrage.h"
 #include "print/tseitenlayoutdialog.h"
 #include "print/ttitellistedruck.h"
+#include "ui/befehle.h"
+#include "ui/befehlsids.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void ListeDrucken(THauptfenster &F)
 {
     if (F.Sammlung().Count() == 0) {
         MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(&F, AnsiInQString(KeineSammlungText), AnsiInQString(ListeDruckenTitel),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(&F, AnsiInQString(KeineSammlungText), AnsiInQString(ListeDruckenTitel), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     TCDListeDruck Liste("CD Liste", F.Sammlung(), F.Seitenlayout(), DruckName(F.Dateiname()));
@@ -58,8 +57,8 @@ void TitellisteDrucken(THauptfenster &F)
 {
     if (!F.AktuelleCD()) {
         MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(&F, AnsiInQString(KeineAktuelleCDText), AnsiInQString(TitellisteDruckenTitel),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(
+            &F, AnsiInQString(KeineAktuelleCDText), AnsiInQString(TitellisteDruckenTitel), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     TPrintTitelListeDialog Dialog(&F);
@@ -77,8 +76,7 @@ public:
     bool Frage(const std::string &Text, const std::string &Titel) override
     {
         MessageBeep(MB_ICONHAND);
-        return MessageBox(m_besitzer, AnsiInQString(Text), AnsiInQString(Titel), MB_YESNOCANCEL | MB_ICONHAND)
-            == IDYES;
+        return MessageBox(m_besitzer, AnsiInQString(Text), AnsiInQString(Titel), MB_YESNOCANCEL | MB_ICONHAND) == IDYES;
     }
     void Hinweis(const std::string &Text, const std::string &Titel, unsigned Stil) override
     {
@@ -113,10 +111,8 @@ void CoverDrucken(THauptfenster &F)
     Drucke(F, druck);
 }
 
-const TBefehlsFamilie DruckBefehle{{Befehl::ListeDrucken, &ListeDrucken},
-                                   {Befehl::Seitenlayout, &Seitenlayout},
-                                   {Befehl::Druckerinstallation, &Druckerinstallation},
-                                   {Befehl::TitellisteDrucken, &TitellisteDrucken},
-                                   {Befehl::CoverDrucken, &CoverDrucken}};
+const TBefehlsFamilie DruckBefehle{{Befehl::ListeDrucken, &ListeDrucken}, {Befehl::Seitenlayout, &Seitenlayout},
+    {Befehl::Druckerinstallation, &Druckerinstallation}, {Befehl::TitellisteDrucken, &TitellisteDrucken},
+    {Befehl::CoverDrucken, &CoverDrucken}};
 
 } // namespace

@@ -1,7 +1,7 @@
 // The export command of the menu "&Datei": 109 "&Export...".
 
-#include "ui/befehle.h"
 #include "export/exportbefehl.h"
+#include "ui/befehle.h"
 #include "ui/thauptfenster.h"
 
 namespace {

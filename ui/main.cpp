@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     // Qt's own dialogs and buttons in German.
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

@@ -6,8 +6,7 @@
 #include "ui/titeltexte.h"
 #include "ui_ADD_TITEL.h"
 
-TAddTitelDialog::TAddTitelDialog(QWidget *Eltern, const TCD &CD)
-    : TDialog(Eltern), m_cd(CD), m_ui(new Ui::ADD_TITEL)
+TAddTitelDialog::TAddTitelDialog(QWidget *Eltern, const TCD &CD) : TDialog(Eltern), m_cd(CD), m_ui(new Ui::ADD_TITEL)
 {
     m_ui->setupUi(this);
     Aufbauen({101, 102, 103, 104, 105, 106, 107, 108});
@@ -23,9 +22,8 @@ TAddTitelDialog::TAddTitelDialog(QWidget *Eltern, const TCD &CD)
     SetzePruefung(107, pruefungen.Dauer);
 
     const TLiedDaten start = TLiedDaten::FuerNeuenTitel(CD);
-    SetzeTransfer({AnsiInQString(start.LiedTitel), AnsiInQString(start.LiedInterpret),
-                   AnsiInQString(start.Nummer), AnsiInQString(start.Dauer),
-                   AnsiInQString(start.LiedKommentar)});
+    SetzeTransfer({AnsiInQString(start.LiedTitel), AnsiInQString(start.LiedInterpret), AnsiInQString(start.Nummer),
+        AnsiInQString(start.Dauer), AnsiInQString(start.LiedKommentar)});
 }
 
 TAddTitelDialog::~TAddTitelDialog()

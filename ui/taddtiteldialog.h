@@ -2,8 +2,8 @@
 // "ADD_TITEL": one new title for a medium; "&Weitere Titel hinzufügen" (255)
 // ends it like OK so that the command asks for the next one.
 
-#include "platform/tdialog.h"
 #include "model/tlieddaten.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class ADD_TITEL;

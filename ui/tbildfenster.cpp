@@ -8,12 +8,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "model/tbmpbild.h"
+#include "model/tcd.h"
 #include "platform/ansitext.h"
 #include "platform/meldung.h"
 #include "platform/profil.h"
 #include "platform/programmstart.h"
-#include "model/tbmpbild.h"
-#include "model/tcd.h"
 
 namespace {
 constexpr int LaengeTitel = 1100;
@@ -69,9 +69,9 @@ bool TBildFenster::LadeBild(const QString &Pfad)
     if (e == TBmpErgebnis::FalschesFormat || bild.isNull()) {
         MessageBeep(MB_ICONHAND);
         MessageBox(this,
-                   e == TBmpErgebnis::FalschesFormat ? QStringLiteral("Die Bilddaten liegen im falschen Dateiformat vor.")
-                                                     : QStringLiteral("Die Bilddaten können nicht eingelesen werden."),
-                   QStringLiteral("Fehler"), MB_OK | MB_ICONHAND);
+            e == TBmpErgebnis::FalschesFormat ? QStringLiteral("Die Bilddaten liegen im falschen Dateiformat vor.")
+                                              : QStringLiteral("Die Bilddaten können nicht eingelesen werden."),
+            QStringLiteral("Fehler"), MB_OK | MB_ICONHAND);
         return false;
     }
     m_palette = bild.colorTable();
@@ -148,8 +148,8 @@ TBildFenster *BildAnzeigen(QWidget *Besitzer, const TCD *CD)
 
 QString Bildeditor()
 {
-    const QString gesetzt =
-        GetPrivateProfileString(QStringLiteral("Varelto"), QStringLiteral("Bildeditor"), QString()).trimmed();
+    const QString gesetzt
+        = GetPrivateProfileString(QStringLiteral("Varelto"), QStringLiteral("Bildeditor"), QString()).trimmed();
     if (!gesetzt.isEmpty())
         return gesetzt;
     for (const char *programm : {"kolourpaint", "pinta", "mtpaint", "gimp", "krita", "xdg-open"})

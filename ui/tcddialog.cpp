@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "model/zeilenumbruch.h"
 #include "platform/ansitext.h"
 #include "platform/dateidialog.h"
 #include "platform/meldung.h"
 #include "ui_ADD_CD.h"
 #include "ui_CHANGE_CD.h"
-#include "model/zeilenumbruch.h"
 
 namespace {
 constexpr int IdBilddatei = 149;
@@ -17,8 +17,8 @@ constexpr int IdBilddatei = 149;
 // Creation order of the bound controls, the order of TCDDaten.
 const std::vector<int> &Ids()
 {
-    static const std::vector<int> ids = {149, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111,
-                                         112, 113, 114, 115, 117, 118, 119, 120, 121, 122, 123};
+    static const std::vector<int> ids = {149, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
+        117, 118, 119, 120, 121, 122, 123};
     return ids;
 }
 
@@ -84,7 +84,8 @@ bool TCDDialog::LiesDaten(TCDDaten &Daten) const
         QString zeichen;
         const auto ansi = QStringInAnsi(wert, &zeichen);
         if (!ansi && gut) {
-            MessageBox(const_cast<TCDDialog *>(this), AnsiFehlerText(zeichen), windowTitle(), MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(
+                const_cast<TCDDialog *>(this), AnsiFehlerText(zeichen), windowTitle(), MB_OK | MB_ICONEXCLAMATION);
             gut = false;
         }
         if (ansi)
@@ -145,7 +146,7 @@ void TCDDialog::BildSuchen()
     if (!QFileInfo::exists(name)) {
         MessageBeep(MB_ICONHAND);
         MessageBox(this, QStringLiteral("Die gewählte Datei gibt es nicht. Bitte versuchen Sie es erneut."),
-                   QStringLiteral("Bilddatei suchen"), MB_OK | MB_ICONHAND);
+            QStringLiteral("Bilddatei suchen"), MB_OK | MB_ICONHAND);
         return;
     }
     Control<QLineEdit>(IdBilddatei)->setText(name);

@@ -11,7 +11,7 @@
 namespace Ui {
 class ADD_CD;
 class CHANGE_CD;
-}
+} // namespace Ui
 
 enum class TCDForm
 {

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/ansitext.h"
 #include "model/listenzeile.h"
 #include "model/tcd.h"
 #include "model/zeichensatz.h"
+#include "platform/ansitext.h"
 
 namespace {
 constexpr std::size_t LaengeCDZeile = 130;
@@ -87,7 +87,7 @@ int TCDListenModell::BreitesteZeile(const QFont &Schrift) const
     }
     const auto n = std::min(Kandidaten, schaetzung.size());
     std::partial_sort(schaetzung.begin(), schaetzung.begin() + long(n), schaetzung.end(),
-                      [](const auto &a, const auto &b) { return a.first > b.first; });
+        [](const auto &a, const auto &b) { return a.first > b.first; });
     int breiteste = schaetzung.front().second;
     int groesste = -1;
     for (std::size_t k = 0; k < n; ++k) {

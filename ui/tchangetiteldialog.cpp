@@ -5,12 +5,12 @@
 #include <QPlainTextEdit>
 
 #include "model/cdaenderung.h"
+#include "model/tlieddaten.h"
+#include "model/zeit.h"
 #include "platform/meldung.h"
 #include "platform/tfeldpruefung.h"
 #include "ui/titeltexte.h"
-#include "model/tlieddaten.h"
 #include "ui_CHANGE_TITEL.h"
-#include "model/zeit.h"
 
 TChangeTitelDialog::TChangeTitelDialog(QWidget *Eltern, const TCD &Original, const TCDSammlung &Sammlung)
     : TDialog(Eltern)
@@ -60,7 +60,8 @@ void TChangeTitelDialog::ZeigeFelder()
     m_ui->id105->setCursorPosition(0);
     m_ui->id106->setText(QString::number(t ? t->GetPosition() : pruefungen.Nummer.Min()));
     m_ui->id107->setText(AnsiInQString(ZeitInString(t ? t->GetDauer() : kuerzeste)));
-    m_ui->id108->setPlainText(t ? AnsiInQString(t->GetLiedKommentar().substr(0, TLiedDaten::LaengeKommentar)) : QString());
+    m_ui->id108->setPlainText(
+        t ? AnsiInQString(t->GetLiedKommentar().substr(0, TLiedDaten::LaengeKommentar)) : QString());
 }
 
 bool TChangeTitelDialog::FelderGueltig()
@@ -86,8 +87,8 @@ bool TChangeTitelDialog::Anwenden()
     if (m_kopie->ErsetzeLied(m_unterEdit, neu) != TEinfuegen::Eingefuegt) {
         m_ui->id106->setFocus();
         m_ui->id106->selectAll();
-        MessageBox(this, AnsiInQString(NummerVergebenText(neuer->GetPosition())), windowTitle(),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(
+            this, AnsiInQString(NummerVergebenText(neuer->GetPosition())), windowTitle(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_unterEdit = neuer;
@@ -127,7 +128,7 @@ bool TChangeTitelDialog::BeiEnde(int Id)
     }
     if (GleichtAndererCD(m_sammlung, *m_kopie, &m_original)) {
         MessageBox(this, AnsiInQString(CDEinfuegenFehlerText(TEinfuegen::Vorhanden)), windowTitle(),
-                   MB_OK | MB_ICONEXCLAMATION);
+            MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     return true;

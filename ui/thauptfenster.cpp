@@ -13,24 +13,32 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ansitext.h"
-#include "ui/befehle.h"
-#include "platform/dateidialog.h"
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/listenzeile.h"
 #include "model/medienart.h"
+#include "model/sammlungsdatei.h"
+#include "model/tstreamable.h"
+#include "model/zeit.h"
+#include "platform/ansitext.h"
+#include "platform/dateidialog.h"
 #include "platform/meldung.h"
 #include "platform/profil.h"
-#include "model/sammlungsdatei.h"
 #include "platform/tbitmapknopf.h"
 #include "print/tdrucker.h"
-#include "model/tstreamable.h"
+#include "ui/befehle.h"
 #include "ui_VARELTO.h"
-#include "kelvorin/zahltext/zahltext.h"
-#include "model/zeit.h"
 
 const TLeistenKnopf LeistenKnoepfe[10] = {
-    {242, Befehl::Oeffnen}, {243, Befehl::Speichern}, {244, Befehl::CDAuswaehlen}, {245, Befehl::CDHinzufuegen}, {246, Befehl::CDSuchen},
-    {247, Befehl::TitelSuchen}, {248, Befehl::TitelHinzufuegen}, {250, Befehl::ListeDrucken}, {252, Befehl::CoverDrucken}, {251, Befehl::TitellisteDrucken},
+    {242, Befehl::Oeffnen},
+    {243, Befehl::Speichern},
+    {244, Befehl::CDAuswaehlen},
+    {245, Befehl::CDHinzufuegen},
+    {246, Befehl::CDSuchen},
+    {247, Befehl::TitelSuchen},
+    {248, Befehl::TitelHinzufuegen},
+    {250, Befehl::ListeDrucken},
+    {252, Befehl::CoverDrucken},
+    {251, Befehl::TitellisteDrucken},
 };
 
 namespace {
@@ -57,33 +65,22 @@ const std::vector<TMenue> &Hauptmenue()
 {
     static const std::vector<TMenue> menue = {
         {"&Datei",
-         {{Befehl::Neu, "&Neu"},
-          {Befehl::Oeffnen, "&Öffnen..."},
-          {Befehl::Speichern, "&Speichern"},
-          {Befehl::SpeichernUnter, "Speichern &unter..."},
-          {Befehl::Export, "&Export..."},
-          {TrennStrich, nullptr},
-          {Befehl::ListeDrucken, "&Drucken (Liste der CDs) ..."},
-          {Befehl::Seitenlayout, "Seiten&layout..."},
-          {Befehl::Druckerinstallation, "Drucker&installation..."},
-          {TrennStrich, nullptr},
-          {Befehl::Beenden, "&Beenden"}}},
+            {{Befehl::Neu, "&Neu"}, {Befehl::Oeffnen, "&Öffnen..."}, {Befehl::Speichern, "&Speichern"},
+                {Befehl::SpeichernUnter, "Speichern &unter..."}, {Befehl::Export, "&Export..."}, {TrennStrich, nullptr},
+                {Befehl::ListeDrucken, "&Drucken (Liste der CDs) ..."}, {Befehl::Seitenlayout, "Seiten&layout..."},
+                {Befehl::Druckerinstallation, "Drucker&installation..."}, {TrennStrich, nullptr},
+                {Befehl::Beenden, "&Beenden"}}},
         {"&CDs",
-         {{Befehl::CDAuswaehlen, "&Auswählen"},
-          {Befehl::CDHinzufuegen, "&Hinzufügen"},
-          {Befehl::CDLoeschen, "&Löschen"},
-          {Befehl::CDSuchen, "&Suchen"},
-          {Befehl::CDAendern, "Ä&ndern"},
-          {TrennStrich, nullptr},
-          {Befehl::BildAnzeigen, "&Bild anzeigen"},
-          {Befehl::BildBearbeiten, "B&ild bearbeiten"},
-          {TrennStrich, nullptr},
-          {Befehl::TitellisteDrucken, "&Titelliste drucken..."},
-          {Befehl::CoverDrucken, "&Cover drucken"},
-          {TrennStrich, nullptr},
-          {Befehl::Sortieren, "C&D-Liste sortieren..."}}},
+            {{Befehl::CDAuswaehlen, "&Auswählen"}, {Befehl::CDHinzufuegen, "&Hinzufügen"},
+                {Befehl::CDLoeschen, "&Löschen"}, {Befehl::CDSuchen, "&Suchen"}, {Befehl::CDAendern, "Ä&ndern"},
+                {TrennStrich, nullptr}, {Befehl::BildAnzeigen, "&Bild anzeigen"},
+                {Befehl::BildBearbeiten, "B&ild bearbeiten"}, {TrennStrich, nullptr},
+                {Befehl::TitellisteDrucken, "&Titelliste drucken..."}, {Befehl::CoverDrucken, "&Cover drucken"},
+                {TrennStrich, nullptr}, {Befehl::Sortieren, "C&D-Liste sortieren..."}}},
         {"&Titel",
-         {{Befehl::TitelSuchen, "&Suchen"}, {Befehl::TitelHinzufuegen, "&Hinzufügen"}, {Befehl::TitelLoeschen, "&Löschen"}, {Befehl::TitelAnzeigen, "&Anzeigen"}, {Befehl::TitelAendern, "Ä&ndern"}}},
+            {{Befehl::TitelSuchen, "&Suchen"}, {Befehl::TitelHinzufuegen, "&Hinzufügen"},
+                {Befehl::TitelLoeschen, "&Löschen"}, {Befehl::TitelAnzeigen, "&Anzeigen"},
+                {Befehl::TitelAendern, "Ä&ndern"}}},
         {"&Info", {{Befehl::Info, "&Über Varelto..."}}},
     };
     return menue;
@@ -142,8 +139,8 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
     m_sammlung = std::make_unique<TCDSammlung>(1, 1);
     m_drucker = std::make_unique<TDrucker>();
     const QString vorgabe = Zahl(StandardSeitenlayout);
-    m_seitenlayout = AlsGanzzahl(
-        GetPrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), vorgabe).left(99));
+    m_seitenlayout
+        = AlsGanzzahl(GetPrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), vorgabe).left(99));
 
     BaueMenue();
     BindeKnoepfe();
@@ -214,8 +211,8 @@ void THauptfenster::SetzeSammlung(std::unique_ptr<TCDSammlung> Neu)
 
 void THauptfenster::Anzeigen()
 {
-    QLabel *felder[10] = {m_ui->id101, m_ui->id102, m_ui->id103, m_ui->id104, m_ui->id105,
-                          m_ui->id106, m_ui->id107, m_ui->id108, m_ui->id109, m_ui->id110};
+    QLabel *felder[10] = {m_ui->id101, m_ui->id102, m_ui->id103, m_ui->id104, m_ui->id105, m_ui->id106, m_ui->id107,
+        m_ui->id108, m_ui->id109, m_ui->id110};
     m_ui->id112->clear();
     const TCD *cd = m_aktuelleCD;
     if (!cd) {
@@ -253,8 +250,7 @@ void THauptfenster::Laden()
 {
     const TLadeErgebnis ergebnis = LadeSammlung(DateiPfad(m_dateiname), m_sammlung);
     if (ergebnis != TLadeErgebnis::Ok)
-        MessageBox(this, AnsiInQString(Meldung(ergebnis)), AnsiInQString(DateiFehlerTitel),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, AnsiInQString(Meldung(ergebnis)), AnsiInQString(DateiFehlerTitel), MB_OK | MB_ICONEXCLAMATION);
     if (ergebnis == TLadeErgebnis::NichtLesbar)
         return;
     if (ergebnis == TLadeErgebnis::Lesefehler) {
@@ -273,8 +269,7 @@ bool THauptfenster::Speichern()
         return SpeichernUnter();
     const TSpeicherErgebnis ergebnis = SpeichereSammlung(DateiPfad(m_dateiname), *m_sammlung);
     if (ergebnis != TSpeicherErgebnis::Ok) {
-        MessageBox(this, AnsiInQString(Meldung(ergebnis)), AnsiInQString(DateiFehlerTitel),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, AnsiInQString(Meldung(ergebnis)), AnsiInQString(DateiFehlerTitel), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_geaendert = false;
@@ -290,7 +285,7 @@ bool THauptfenster::SpeichernUnter()
         return false;
     if (QFileInfo::exists(name)
         && MessageBox(this, Text("Die Datei gibt es bereits. Soll sie überschrieben werden?"),
-                      Text("CD Sammlung speichern unter"), MB_YESNOCANCEL | MB_ICONQUESTION)
+               Text("CD Sammlung speichern unter"), MB_YESNOCANCEL | MB_ICONQUESTION)
             != IDYES)
         return false;
     m_dateiname = name;
@@ -304,14 +299,12 @@ bool THauptfenster::CanClose()
     if (!m_geaendert)
         return true;
     switch (MessageBox(this, Text("Sollen die Änderungen vorher gesichert werden?"), Text("Speichern?"),
-                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         // A save that failed or was cancelled keeps the window and its changes.
         return Speichern();
-    case IDNO:
-        return true;
-    default:
-        return false;
+    case IDNO: return true;
+    default: return false;
     }
 }
 

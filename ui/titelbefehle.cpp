@@ -1,13 +1,13 @@
 // The commands of the menu "&Titel" on the titles of the current medium.
-#include "ui/befehle.h"
 #include "model/cdaenderung.h"
 #include "platform/meldung.h"
+#include "ui/befehle.h"
 #include "ui/taddtiteldialog.h"
 #include "ui/tchangetiteldialog.h"
 #include "ui/tdeltiteldialog.h"
-#include "ui/tsearchtiteldialog.h"
 #include "ui/thauptfenster.h"
 #include "ui/titeltexte.h"
+#include "ui/tsearchtiteldialog.h"
 #include "ui/tshowtiteldialog.h"
 
 namespace {
@@ -81,6 +81,7 @@ void Aendern(THauptfenster &F)
     F.Anzeigen();
 }
 
-const TBefehlsFamilie TitelBefehle{{Befehl::TitelSuchen, &Suchen}, {Befehl::TitelHinzufuegen, &Hinzufuegen}, {Befehl::TitelLoeschen, &Loeschen}, {Befehl::TitelAnzeigen, &Zeigen}, {Befehl::TitelAendern, &Aendern}};
+const TBefehlsFamilie TitelBefehle{{Befehl::TitelSuchen, &Suchen}, {Befehl::TitelHinzufuegen, &Hinzufuegen},
+    {Befehl::TitelLoeschen, &Loeschen}, {Befehl::TitelAnzeigen, &Zeigen}, {Befehl::TitelAendern, &Aendern}};
 
 } // namespace

@@ -34,6 +34,6 @@ bool TitelCDGewaehlt(THauptfenster &F, const QString &Titel)
         return true;
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBox(&F, Utf8Text("Es muß erst eine CD mit dem Befehl \"CD / Auswählen\" gewählt werden!"), Titel,
-               MB_OK | MB_ICONEXCLAMATION);
+        MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-#include "platform/ansitext.h"
 #include "model/listenzeile.h"
 #include "model/tlied.h"
+#include "platform/ansitext.h"
 
 class THauptfenster;
 class QListWidget;

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/titeltexte.h"
 #include "model/tlieddaten.h"
-#include "ui_SEARCH_TITEL.h"
 #include "model/zeit.h"
+#include "ui/titeltexte.h"
+#include "ui_SEARCH_TITEL.h"
 
 namespace {
 

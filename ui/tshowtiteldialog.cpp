@@ -4,13 +4,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "ui/titeltexte.h"
 #include "model/tlieddaten.h"
-#include "ui_SHOW_TITEL.h"
 #include "model/zeit.h"
+#include "ui/titeltexte.h"
+#include "ui_SHOW_TITEL.h"
 
-TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, const TCD &CD)
-    : TDialog(Eltern), m_cd(CD), m_ui(new Ui::SHOW_TITEL)
+TShowTitelDialog::TShowTitelDialog(QWidget *Eltern, const TCD &CD) : TDialog(Eltern), m_cd(CD), m_ui(new Ui::SHOW_TITEL)
 {
     m_ui->setupUi(this);
     Einrichten();

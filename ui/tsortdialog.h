@@ -1,8 +1,8 @@
 #pragma once
 // "SORT_CD": three keys with their directions, as 27 radio buttons 101..127.
 
-#include "platform/tdialog.h"
 #include "model/tsortkriterien.h"
+#include "platform/tdialog.h"
 
 namespace Ui {
 class SORT_CD;

@@ -70,14 +70,14 @@ void TSucheCDDialog::Suchen()
     if (treffer.empty()) {
         MessageBeep(MB_ICONEXCLAMATION);
         MessageBox(besitzer, QStringLiteral("Es wurde keine den Suchkriterien entsprechende CD gefunden."),
-                   QStringLiteral("Suche erfolglos"), MB_OK | MB_ICONEXCLAMATION);
+            QStringLiteral("Suche erfolglos"), MB_OK | MB_ICONEXCLAMATION);
     } else if (treffer.size() == 1) {
         m_ergebnis = treffer.front();
     } else {
         MessageBox(besitzer,
-                   QStringLiteral("Es wurden mehrere CD gefunden, die den Suchkriterien entsprechen. Suchen Sie "
-                                  "die passende im nächsten Fenster."),
-                   QStringLiteral("Suche erfolgreich"), MB_OK | MB_ICONINFORMATION);
+            QStringLiteral("Es wurden mehrere CD gefunden, die den Suchkriterien entsprechen. Suchen Sie "
+                           "die passende im nächsten Fenster."),
+            QStringLiteral("Suche erfolgreich"), MB_OK | MB_ICONINFORMATION);
         TWaehleCDDialog auswahl(besitzer, treffer);
         if (auswahl.Ausfuehren() == IDOK && auswahl.Index() >= 0 && auswahl.Index() < int(treffer.size()))
             m_ergebnis = treffer[std::size_t(auswahl.Index())];

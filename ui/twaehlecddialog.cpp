@@ -1,8 +1,8 @@
 #include "ui/twaehlecddialog.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ansitext.h"
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/listenzeile.h"
-#include "ui/tbildfenster.h"
 #include "model/tcd.h"
+#include "model/zeilenumbruch.h"
+#include "model/zeit.h"
+#include "platform/ansitext.h"
+#include "ui/tbildfenster.h"
 #include "ui/tcdlistenmodell.h"
 #include "ui_WAEHLE_CD.h"
-#include "model/zeilenumbruch.h"
-#include "kelvorin/zahltext/zahltext.h"
-#include "model/zeit.h"
 
 namespace {
 constexpr std::size_t LaengeTitelZeile = 140;
@@ -31,14 +31,13 @@ constexpr std::size_t LaengeKommentar = 2000;
 constexpr std::size_t ListenzeileZeichen = 60 + 4 + 60;
 
 // The statics as the resource shows them, in the order 102..109.
-const char *const Leertexte[] = {"Plattenzahl:", "Spieldauer:", "Bandlänge:", "Restlänge:",
-                                 "Noise Reduction:", "Mehrere Interpreten:", "Art:", "Quelle:"};
+const char *const Leertexte[] = {"Plattenzahl:", "Spieldauer:", "Bandlänge:", "Restlänge:", "Noise Reduction:",
+    "Mehrere Interpreten:", "Art:", "Quelle:"};
 
-const char *const ArtTexte[] = {"Art: Single CD",        "Art: Maxi CD", "Art: CD",     "Art: Compact Cassette",
-                                "Art: Mini Disc",        "Art: DAT",     "Art: DCC",    "Art: Single (Vinyl)",
-                                "Art: Maxi (Vinyl)",     "Art: LP (Vinyl)"};
-const char *const RauschTexte[] = {"Noise Reduction: Aus", "Noise Reduction: DOLBY", "Noise Reduction: DOLBY B",
-                                   "Noise Reduction: DOLBY C"};
+const char *const ArtTexte[] = {"Art: Single CD", "Art: Maxi CD", "Art: CD", "Art: Compact Cassette", "Art: Mini Disc",
+    "Art: DAT", "Art: DCC", "Art: Single (Vinyl)", "Art: Maxi (Vinyl)", "Art: LP (Vinyl)"};
+const char *const RauschTexte[]
+    = {"Noise Reduction: Aus", "Noise Reduction: DOLBY", "Noise Reduction: DOLBY B", "Noise Reduction: DOLBY C"};
 
 QString Info(const char *Vorne, const std::string &Ansi)
 {
@@ -130,7 +129,8 @@ void TWaehleCDDialog::ZeigeDetails()
     setze(110, AnsiInQString(MitLF(cd.GetKommentar().substr(0, LaengeKommentar))));
     const TLiedListe &lieder = cd.GetTitelliste();
     for (int i = 0; i < lieder.Count(); ++i)
-        titel->addItem(TCDListenModell::ListenEintrag(lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
+        titel->addItem(TCDListenModell::ListenEintrag(
+            lieder.At(i)->GetLiedTitel(), lieder.At(i)->GetLiedInterpret(), LaengeTitelZeile));
 }
 
 void TWaehleCDDialog::BildZeigen()

@@ -23,12 +23,11 @@ const TCDSammlung &VolleSammlung()
         auto s = std::make_unique<TCDSammlung>(1, 1);
         for (int m = 0; s->Count() < MaxCollectionSize; ++m) {
             const std::string n = std::to_string(m);
-            auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + m % 10), 1, "Platte " + n,
-                                            "Interpret " + n, 90, 0, 0, 0, "Quelle", 1, m % 2 == 0,
-                                            "Kommentar zur Platte " + n);
+            auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + m % 10), 1, "Platte " + n, "Interpret " + n,
+                90, 0, 0, 0, "Quelle", 1, m % 2 == 0, "Kommentar zur Platte " + n);
             for (int t = 1; t <= TitelJeCD; ++t) {
-                auto lied = std::make_unique<TLied>("Lied " + std::to_string(t), "S\xE4nger", 3, 25,
-                                                    static_cast<std::uint16_t>(t), "");
+                auto lied = std::make_unique<TLied>(
+                    "Lied " + std::to_string(t), "S\xE4nger", 3, 25, static_cast<std::uint16_t>(t), "");
                 cd->AddLied(lied);
             }
             s->Insert(cd);

@@ -31,7 +31,7 @@ const std::vector<Satz> &Daten()
         d.reserve(Saetze);
         for (int i = 0; i < Saetze; ++i)
             d.push_back({"Titel Nummer " + std::to_string(i), "Interpret " + std::to_string(i % 977),
-                         static_cast<uint16_t>(1950 + i % 70), i * 13 % 86400, i % 5000});
+                static_cast<uint16_t>(1950 + i % 70), i * 13 % 86400, i % 5000});
         return d;
     }();
     return daten;

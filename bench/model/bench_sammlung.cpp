@@ -33,8 +33,8 @@ const TDaten &Daten()
         d.Sammlung = std::make_unique<TCDSammlung>();
         for (int i = 0; i < MaxCollectionSize; ++i) {
             auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(i % 10 + 1), 1, "Album " + std::to_string(i),
-                                            "Interpret " + std::to_string(i % 700), 90, 0, 0, 0, "CD-Sammlung", 0,
-                                            i % 3 == 0, "Ein Kommentar zur Aufnahme");
+                "Interpret " + std::to_string(i % 700), 90, 0, 0, 0, "CD-Sammlung", 0, i % 3 == 0,
+                "Ein Kommentar zur Aufnahme");
             for (std::uint16_t t = 1; t <= 20; ++t) {
                 auto lied = std::make_unique<TLied>("Titel Nummer " + std::to_string(t), "Interpret", 3, 30, t, "");
                 cd->AddLied(lied);
@@ -149,8 +149,8 @@ std::string ZufallsDatei(int Anzahl)
 {
     std::mt19937 gen(static_cast<unsigned>(Anzahl));
     const auto wort = [&] {
-        static const char *const silben[] = {"ka", "Ro", "sen", "li", "B\xE4", "ter", "\xDF", "Mo", "_Die ", " ",
-                                             "ne", "Ul", "tra", "x", "9"};
+        static const char *const silben[]
+            = {"ka", "Ro", "sen", "li", "B\xE4", "ter", "\xDF", "Mo", "_Die ", " ", "ne", "Ul", "tra", "x", "9"};
         std::string w;
         for (int n = 2 + static_cast<int>(gen() % 5); n > 0; --n)
             w += silben[gen() % std::size(silben)];
@@ -158,9 +158,9 @@ std::string ZufallsDatei(int Anzahl)
     };
     TCDSammlung s;
     for (int i = 0; s.Count() < Anzahl; ++i) {
-        auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + gen() % 10), static_cast<std::uint8_t>(1 + gen() % 3),
-                                        wort(), wort(), static_cast<std::uint8_t>(gen() % 120), 0,
-                                        static_cast<std::uint8_t>(gen() % 80), 0, wort(), 0, false, "");
+        auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + gen() % 10),
+            static_cast<std::uint8_t>(1 + gen() % 3), wort(), wort(), static_cast<std::uint8_t>(gen() % 120), 0,
+            static_cast<std::uint8_t>(gen() % 80), 0, wort(), 0, false, "");
         for (std::uint16_t t = 1; t <= 20; ++t) {
             auto lied = std::make_unique<TLied>("Titel", "", static_cast<std::uint8_t>(1 + gen() % 5), 0, t, "");
             cd->AddLied(lied);
@@ -189,7 +189,7 @@ void BM_Umsortieren(benchmark::State &State)
         State.ResumeTiming();
     }
     State.counters["je_CD"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

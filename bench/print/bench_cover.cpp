@@ -13,11 +13,11 @@ std::unique_ptr<TPrintout> Cover()
 {
     static const auto cd = [] {
         // A title of average length: its fitting halves once, then steps down ~100 heights.
-        auto c = std::make_unique<TCD>(1, 1, "Die Bestie in Menschengestalt", "Die \xC4rzte", 90, 0, 0, 0,
-                                       "Plattenladen", 0, false, "");
+        auto c = std::make_unique<TCD>(
+            1, 1, "Die Bestie in Menschengestalt", "Die \xC4rzte", 90, 0, 0, 0, "Plattenladen", 0, false, "");
         for (int i = 1; i <= 300; ++i) {
-            auto lied = std::make_unique<TLied>("Satz " + std::to_string(i) + " aus der Suite \xC4 - Dur",
-                                                "Bach", 4, 30, std::uint16_t(i), "");
+            auto lied = std::make_unique<TLied>(
+                "Satz " + std::to_string(i) + " aus der Suite \xC4 - Dur", "Bach", 4, 30, std::uint16_t(i), "");
             c->AddLied(lied);
         }
         return c;

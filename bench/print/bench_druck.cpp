@@ -26,9 +26,10 @@ public:
         double y = 0.5 * seite.ZollY();
         {
             const KV_LOGFONT titel{1000, 0, 0, 0, 700, 0, 0, 0, 0, 4, 1, 1, VARIABLE_PITCH | FF_SWISS};
-            const TSchriftBlock b(seite, seite.PassendeSchrift(titel, "CD-Sammlung " + std::to_string(Seite), "",
-                                                               long(seite.Breite() - 2 * seite.ZollX()), 65534, 1),
-                                  TA_CENTER | TA_TOP);
+            const TSchriftBlock b(seite,
+                seite.PassendeSchrift(titel, "CD-Sammlung " + std::to_string(Seite), "",
+                    long(seite.Breite() - 2 * seite.ZollX()), 65534, 1),
+                TA_CENTER | TA_TOP);
             b.Text(seite.Breite() / 2.0, y, "CD-Sammlung " + std::to_string(Seite));
             y += 2 * b.Zeilenhoehe();
         }
@@ -42,7 +43,7 @@ public:
         for (int i = 0; i < ZeilenJeSeite; ++i) {
             y += b.Zeilenhoehe();
             b.Text(seite.ZollX() / 2, y,
-                   "Platte " + std::to_string(Seite * ZeilenJeSeite + i) + "   Interpret \xC4\xD6\xDC   CD   74:12");
+                "Platte " + std::to_string(Seite * ZeilenJeSeite + i) + "   Interpret \xC4\xD6\xDC   CD   74:12");
         }
         seite.Trennlinie(y + b.Zeilenhoehe());
     }

@@ -6,26 +6,26 @@
 #include <memory>
 
 #include "bench/print/druckbench.h"
-#include "print/tcdlistedruck.h"
 #include "model/tcdsammlung.h"
+#include "print/tcdlistedruck.h"
 
 namespace {
 
 constexpr std::int32_t Standard = 139287;
-constexpr std::int32_t Ausfuehrlich =
-    0x3F | sl_Titelliste | sl_Kommentar | sl_LiedDauer | sl_LiedPosition | sl_LiedKommentar | sl_KopfSeite;
+constexpr std::int32_t Ausfuehrlich
+    = 0x3F | sl_Titelliste | sl_Kommentar | sl_LiedDauer | sl_LiedPosition | sl_LiedKommentar | sl_KopfSeite;
 
 std::unique_ptr<TCDSammlung> Sammlung(int Medien, int Titel)
 {
     auto s = std::make_unique<TCDSammlung>(1, 1);
     for (int i = 0; i < Medien; ++i) {
         const std::string n = std::to_string(100000 + i);
-        auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + i % 10), 1, "Titel " + n, "Interpret " + n,
-                                        90, 0, 0, 0, "Quelle " + n, static_cast<std::uint8_t>(i % 4), i % 3 == 0,
-                                        Titel ? "Erste Zeile des Kommentars\r\nzweite Zeile" : "");
+        auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + i % 10), 1, "Titel " + n, "Interpret " + n, 90, 0,
+            0, 0, "Quelle " + n, static_cast<std::uint8_t>(i % 4), i % 3 == 0,
+            Titel ? "Erste Zeile des Kommentars\r\nzweite Zeile" : "");
         for (int t = 1; t <= Titel; ++t) {
-            auto lied = std::make_unique<TLied>("Lied " + std::to_string(t), "Saenger", 3, 30,
-                                                static_cast<std::uint16_t>(t), "Kommentar zum Lied");
+            auto lied = std::make_unique<TLied>(
+                "Lied " + std::to_string(t), "Saenger", 3, 30, static_cast<std::uint16_t>(t), "Kommentar zum Lied");
             cd->AddLied(lied);
         }
         s->Insert(cd);

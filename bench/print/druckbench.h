@@ -17,8 +17,8 @@
 #include <tuple>
 #include <vector>
 
-#include "print/druckedokument.h"
 #include "platform/geraet.h"
+#include "print/druckedokument.h"
 #include "print/tprintout.h"
 
 using TPrintoutMacher = std::function<std::unique_ptr<TPrintout>()>;

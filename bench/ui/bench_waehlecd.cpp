@@ -20,8 +20,8 @@ std::vector<std::unique_ptr<TCD>> Medien(int Anzahl)
 {
     std::vector<std::unique_ptr<TCD>> m;
     for (int i = 0; i < Anzahl; ++i)
-        m.push_back(std::make_unique<TCD>(3, 1, "Album Nummer " + std::to_string(i), "Interpret " + std::to_string(i % 700),
-                                          60, 0, 0, 0, "", 0, false, ""));
+        m.push_back(std::make_unique<TCD>(3, 1, "Album Nummer " + std::to_string(i),
+            "Interpret " + std::to_string(i % 700), 60, 0, 0, 0, "", 0, false, ""));
     return m;
 }
 

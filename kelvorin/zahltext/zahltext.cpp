@@ -36,7 +36,10 @@ constexpr std::array<unsigned char, 256> GrossTabelle()
 
 constexpr auto Gross = GrossTabelle();
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 

@@ -76,7 +76,7 @@ void TestCliAendern::init()
         {"neu", "DATEI"},
         {"cd-hinzufuegen", "DATEI", "--titel", "Alpha", "--interpret", "Band", "--art", "2", "--spieldauer", "19:30"},
         {"cd-hinzufuegen", "DATEI", "--titel", "Beta", "--interpret", "Band", "--art", "4", "--spieldauer", "61:05",
-         "--bandlaenge", "90:00"},
+            "--bandlaenge", "90:00"},
         {"cd-hinzufuegen", "DATEI", "--titel", "Gamma", "--interpret", "Band", "--spieldauer", "40:00"},
         {"titel-hinzufuegen", "DATEI", "2", "--titel", "Eins", "--dauer", "3:00"},
         {"titel-hinzufuegen", "DATEI", "2", "--titel", "Zwei", "--interpret", "X", "--dauer", "4:10"},
@@ -100,7 +100,8 @@ void TestCliAendern::bearbeiten_data()
                                                     << QStringList{} << QString();
     QTest::newRow("cd-aendern keeps the titles")
         << QStringList{"cd-aendern", "DATEI", "2", "--titel", "Aaa", "--spieldauer", "99:00", "--quelle", "Radio"}
-        << "0\n" << QStringList{"zeige", "DATEI", "0"}
+        << "0\n"
+        << QStringList{"zeige", "DATEI", "0"}
         << "Titel: Aaa\nInterpret: Band\nNur ein Interpret für die ganze Platte.\nMedium: CD\n"
            "Noise Reduction: Keine\nAnzahl der Platten: 1\nQuelle: Radio\nGesamtlänge: 8:09\n"
            "Spielzeit: 8:09\nRestzeit: 0:00\nEins // Band\nZwei // X\nDrei // Band\n";
@@ -109,26 +110,29 @@ void TestCliAendern::bearbeiten_data()
         << QStringList{"zeige", "DATEI", "1"}
         << "Mehrere Interpreten auf der Platte gemischt.\nMedium: Compact Cassette\nNoise Reduction: Keine\n"
            "Anzahl der Platten: 1\nQuelle: \nGesamtlänge: 120:00\nSpielzeit: 61:05\nRestzeit: 58:55\n";
-    QTest::newRow("cd-loeschen") << QStringList{"cd-loeschen", "DATEI", "1"} << ""
-                                 << QStringList{"liste", "DATEI"} << "Alpha // Band\nGamma // Band\n";
-    QTest::newRow("titel-aendern, new number") << QStringList{"titel-aendern", "DATEI", "2", "2", "--nummer", "9",
-                                                               "--titel", "Neu"}
-                                               << "2\n" << QStringList{"zeige", "DATEI", "2"}
-                                               << "Spielzeit: 8:09\nRestzeit: 0:00\nEins // Band\nDrei // Band\nNeu // X\n";
-    QTest::newRow("titel-aendern, duration") << QStringList{"titel-aendern", "DATEI", "2", "1", "--dauer", "10:00"}
-                                             << "2\n" << QStringList{"zeige", "DATEI", "2"}
-                                             << "Spielzeit: 15:09\n";
+    QTest::newRow("cd-loeschen") << QStringList{"cd-loeschen", "DATEI", "1"} << "" << QStringList{"liste", "DATEI"}
+                                 << "Alpha // Band\nGamma // Band\n";
+    QTest::newRow("titel-aendern, new number")
+        << QStringList{"titel-aendern", "DATEI", "2", "2", "--nummer", "9", "--titel", "Neu"} << "2\n"
+        << QStringList{"zeige", "DATEI", "2"}
+        << "Spielzeit: 8:09\nRestzeit: 0:00\nEins // Band\nDrei // Band\nNeu // X\n";
+    QTest::newRow("titel-aendern, duration")
+        << QStringList{"titel-aendern", "DATEI", "2", "1", "--dauer", "10:00"} << "2\n"
+        << QStringList{"zeige", "DATEI", "2"} << "Spielzeit: 15:09\n";
     QTest::newRow("titel-aendern, nothing given") << QStringList{"titel-aendern", "DATEI", "2", "3"} << "2\n"
                                                   << QStringList{} << QString();
     QTest::newRow("titel-loeschen") << QStringList{"titel-loeschen", "DATEI", "2", "1"} << ""
                                     << QStringList{"zeige", "DATEI", "2"}
                                     << QString("Spielzeit: 5:09\nRestzeit: 0:00\nZwei // X\nDrei // Band\n");
-    QTest::newRow("titel-suchen, performer") << QStringList{"titel-suchen", "DATEI", "2", "--interpret", "X"}
-                                             << "Zwei // X\n" << QStringList{} << QString();
-    QTest::newRow("titel-suchen, number") << QStringList{"titel-suchen", "DATEI", "2", "--nummer", "3"}
-                                          << "Drei // Band\n" << QStringList{} << QString();
-    QTest::newRow("titel-suchen, duration") << QStringList{"titel-suchen", "DATEI", "2", "--dauer", "4:10"}
-                                            << "Zwei // X\n" << QStringList{} << QString();
+    QTest::newRow("titel-suchen, performer")
+        << QStringList{"titel-suchen", "DATEI", "2", "--interpret", "X"} << "Zwei // X\n"
+        << QStringList{} << QString();
+    QTest::newRow("titel-suchen, number")
+        << QStringList{"titel-suchen", "DATEI", "2", "--nummer", "3"} << "Drei // Band\n"
+        << QStringList{} << QString();
+    QTest::newRow("titel-suchen, duration")
+        << QStringList{"titel-suchen", "DATEI", "2", "--dauer", "4:10"} << "Zwei // X\n"
+        << QStringList{} << QString();
     QTest::newRow("titel-suchen, title and performer")
         << QStringList{"titel-suchen", "DATEI", "2", "--titel", "Eins", "--interpret", "Band"} << "Eins // Band\n"
         << QStringList{} << QString();
@@ -158,42 +162,40 @@ void TestCliAendern::abgewiesen_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("cd-aendern into another medium")
-        << QStringList{"cd-aendern", "DATEI", "0", "--titel", "Beta", "--art", "4", "--spieldauer", "61:05",
-                       "--bandlaenge", "90:00"}
-        << "gibt es schon";
-    QTest::newRow("cd-aendern, playing time 0:00") << QStringList{"cd-aendern", "DATEI", "0", "--spieldauer", "0:00"}
-                                                   << "zwischen 0:01 und 255:59";
+    QTest::newRow("cd-aendern into another medium") << QStringList{"cd-aendern", "DATEI", "0", "--titel", "Beta",
+        "--art", "4", "--spieldauer", "61:05", "--bandlaenge", "90:00"}
+                                                    << "gibt es schon";
+    QTest::newRow("cd-aendern, playing time 0:00")
+        << QStringList{"cd-aendern", "DATEI", "0", "--spieldauer", "0:00"} << "zwischen 0:01 und 255:59";
     QTest::newRow("cd-aendern, discs 0") << QStringList{"cd-aendern", "DATEI", "0", "--platten", "0"}
                                          << "zwischen 1 und 99";
-    QTest::newRow("cd-aendern, title too long") << QStringList{"cd-aendern", "DATEI", "0", "--titel", QString(61, 'x')}
-                                                << "höchstens 60 Zeichen";
+    QTest::newRow("cd-aendern, title too long")
+        << QStringList{"cd-aendern", "DATEI", "0", "--titel", QString(61, 'x')} << "höchstens 60 Zeichen";
     QTest::newRow("cd-aendern, kind 11") << QStringList{"cd-aendern", "DATEI", "0", "--art", "11"}
                                          << "zwischen 1 und 10";
-    QTest::newRow("cd-aendern, no such medium") << QStringList{"cd-aendern", "DATEI", "3"}
-                                                << "keine CD mit dem Index 3";
-    QTest::newRow("cd-loeschen, no such medium") << QStringList{"cd-loeschen", "DATEI", "3"}
-                                                 << "keine CD mit dem Index 3";
-    QTest::newRow("titel-aendern, number taken") << QStringList{"titel-aendern", "DATEI", "2", "2", "--nummer", "1"}
-                                                 << "Die Nummer 1 hat auf dieser CD schon";
-    QTest::newRow("titel-aendern, number 1000") << QStringList{"titel-aendern", "DATEI", "2", "2", "--nummer", "1000"}
-                                                << "zwischen 1 und 999";
-    QTest::newRow("titel-aendern, duration 0:00") << QStringList{"titel-aendern", "DATEI", "2", "2", "--dauer", "0:00"}
-                                                  << "zwischen 0:01 und 255:59";
-    QTest::newRow("titel-aendern, no such title") << QStringList{"titel-aendern", "DATEI", "2", "7"}
-                                                  << "keinen Titel mit der Nummer 7";
+    QTest::newRow("cd-aendern, no such medium")
+        << QStringList{"cd-aendern", "DATEI", "3"} << "keine CD mit dem Index 3";
+    QTest::newRow("cd-loeschen, no such medium")
+        << QStringList{"cd-loeschen", "DATEI", "3"} << "keine CD mit dem Index 3";
+    QTest::newRow("titel-aendern, number taken")
+        << QStringList{"titel-aendern", "DATEI", "2", "2", "--nummer", "1"} << "Die Nummer 1 hat auf dieser CD schon";
+    QTest::newRow("titel-aendern, number 1000")
+        << QStringList{"titel-aendern", "DATEI", "2", "2", "--nummer", "1000"} << "zwischen 1 und 999";
+    QTest::newRow("titel-aendern, duration 0:00")
+        << QStringList{"titel-aendern", "DATEI", "2", "2", "--dauer", "0:00"} << "zwischen 0:01 und 255:59";
+    QTest::newRow("titel-aendern, no such title")
+        << QStringList{"titel-aendern", "DATEI", "2", "7"} << "keinen Titel mit der Nummer 7";
     QTest::newRow("titel-aendern, title too long")
         << QStringList{"titel-aendern", "DATEI", "2", "1", "--titel", QString(100, 'x')} << "höchstens 99 Zeichen";
-    QTest::newRow("titel-loeschen, no such title") << QStringList{"titel-loeschen", "DATEI", "0", "1"}
-                                                   << "keinen Titel mit der Nummer 1";
-    QTest::newRow("titel-suchen, the form's defaults") << QStringList{"titel-suchen", "DATEI", "2"}
-                                                       << "nicht gefunden";
-    QTest::newRow("titel-suchen, other capitals") << QStringList{"titel-suchen", "DATEI", "2", "--interpret", "x"}
-                                                  << "nicht gefunden";
-    QTest::newRow("titel-suchen, duration 5:075") << QStringList{"titel-suchen", "DATEI", "2", "--dauer", "5:075"}
-                                                  << "zwischen 0:00 und 255:59";
-    QTest::newRow("titel-suchen, no such medium") << QStringList{"titel-suchen", "DATEI", "5"}
-                                                  << "keine CD mit dem Index 5";
+    QTest::newRow("titel-loeschen, no such title")
+        << QStringList{"titel-loeschen", "DATEI", "0", "1"} << "keinen Titel mit der Nummer 1";
+    QTest::newRow("titel-suchen, the form's defaults") << QStringList{"titel-suchen", "DATEI", "2"} << "nicht gefunden";
+    QTest::newRow("titel-suchen, other capitals")
+        << QStringList{"titel-suchen", "DATEI", "2", "--interpret", "x"} << "nicht gefunden";
+    QTest::newRow("titel-suchen, duration 5:075")
+        << QStringList{"titel-suchen", "DATEI", "2", "--dauer", "5:075"} << "zwischen 0:00 und 255:59";
+    QTest::newRow("titel-suchen, no such medium")
+        << QStringList{"titel-suchen", "DATEI", "5"} << "keine CD mit dem Index 5";
 }
 
 void TestCliAendern::abgewiesen()
@@ -213,8 +215,8 @@ void TestCliAendern::aufrufFehler_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("cd-aendern without index") << QStringList{"cd-aendern", "DATEI"};
     QTest::newRow("cd-aendern, index not a number") << QStringList{"cd-aendern", "DATEI", "eins"};
-    QTest::newRow("cd-aendern, mixed and not") << QStringList{"cd-aendern", "DATEI", "0", "--gemischt",
-                                                              "--nicht-gemischt"};
+    QTest::newRow("cd-aendern, mixed and not")
+        << QStringList{"cd-aendern", "DATEI", "0", "--gemischt", "--nicht-gemischt"};
     QTest::newRow("cd-loeschen, a word too many") << QStringList{"cd-loeschen", "DATEI", "0", "1"};
     QTest::newRow("titel-aendern without number") << QStringList{"titel-aendern", "DATEI", "2"};
     QTest::newRow("titel-loeschen, number not a number") << QStringList{"titel-loeschen", "DATEI", "2", "eins"};
@@ -236,11 +238,11 @@ void TestCliAendern::gleichstandBleibt_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("gleicheDatei");
     QTest::newRow("cd-aendern without an edit") << QStringList{"cd-aendern", "DATEI", "1"} << true;
-    QTest::newRow("cd-aendern, the comment only") << QStringList{"cd-aendern", "DATEI", "1", "--kommentar", "k"}
-                                                  << false;
+    QTest::newRow("cd-aendern, the comment only")
+        << QStringList{"cd-aendern", "DATEI", "1", "--kommentar", "k"} << false;
     QTest::newRow("titel-aendern without an edit") << QStringList{"titel-aendern", "DATEI", "1", "1"} << true;
-    QTest::newRow("titel-aendern, the title's name") << QStringList{"titel-aendern", "DATEI", "1", "1", "--titel", "B"}
-                                                     << false;
+    QTest::newRow("titel-aendern, the title's name")
+        << QStringList{"titel-aendern", "DATEI", "1", "1", "--titel", "B"} << false;
 }
 
 void TestCliAendern::gleichstandBleibt()
@@ -253,7 +255,8 @@ void TestCliAendern::gleichstandBleibt()
     const QString datei = m_dir->filePath("gleich.CDs");
     QCOMPARE(Cli({"neu", datei}).Code, 0);
     for (const char *titel : {"rose", "Rose", "ROSE"})
-        QCOMPARE(Cli({"cd-hinzufuegen", datei, "--titel", titel, "--interpret", "Band", "--spieldauer", "3:00"}).Code, 0);
+        QCOMPARE(
+            Cli({"cd-hinzufuegen", datei, "--titel", titel, "--interpret", "Band", "--spieldauer", "3:00"}).Code, 0);
     QCOMPARE(Cli({"titel-hinzufuegen", datei, "1", "--titel", "A", "--dauer", "3:00"}).Code, 0);
     const QString liste = "ROSE // Band\nRose // Band\nrose // Band\n";
     QCOMPARE(Cli({"liste", datei}).Aus, liste);

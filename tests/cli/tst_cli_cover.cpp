@@ -33,7 +33,7 @@ QList<TStrecke> Strecken(const QString &Pdf)
         const double a = m.captured(5).toDouble(), d = m.captured(6).toDouble();
         const double e = m.captured(7).toDouble(), f = m.captured(8).toDouble();
         r.append({(a * m.captured(1).toDouble() + e) * mm, (d * m.captured(2).toDouble() + f) * mm,
-                  (a * m.captured(3).toDouble() + e) * mm, (d * m.captured(4).toDouble() + f) * mm});
+            (a * m.captured(3).toDouble() + e) * mm, (d * m.captured(4).toDouble() + f) * mm});
     }
     return r;
 }
@@ -64,7 +64,7 @@ void TstCliCover::initTestCase()
     QCOMPARE(LaufeCli({"neu", m_datei}).Code, 0);
     const auto neu = [&](const QString &Art, const QString &Titel) {
         const TLauf l = LaufeCli({"cd-hinzufuegen", m_datei, "--art", Art, "--titel", Titel, "--interpret", "Chor",
-                             "--spieldauer", "0:01", "--quelle", "Radio"});
+            "--spieldauer", "0:01", "--quelle", "Radio"});
         return l.Code == 0 ? l.Aus.trimmed() : QString();
     };
     const QString cd = neu("1", "Abendlieder");
@@ -129,7 +129,8 @@ void TstCliCover::Texte()
     QVERIFY(erstes.left() > 0);
     const QRectF nummer = Wortbox(pdf, "1.");
     // " 1.": the number stands one blank in from 0.06 in.
-    QVERIFY2(nummer.left() > rand + 0.06 * zoll && nummer.left() < rand + 0.06 * zoll + 6, qPrintable(QString::number(nummer.left())));
+    QVERIFY2(nummer.left() > rand + 0.06 * zoll && nummer.left() < rand + 0.06 * zoll + 6,
+        qPrintable(QString::number(nummer.left())));
     QVERIFY(qAbs(nummer.top() - (rand + (4.6875 + 0.5) * zoll)) <= 2);
     QVERIFY(Wortbox(pdf, "Drittes").top() > erstes.top());
 }

@@ -8,7 +8,6 @@
 
 #include "tests/support/pdftext.h"
 
-
 class TestCliDrucken : public QObject
 {
     Q_OBJECT
@@ -67,7 +66,7 @@ void TestCliDrucken::zollGenau()
     const double y = 10 + int(13699 / (290 * 0.03937079)) * 72.0 / 1200;
     const QPointF ort = Wortort(pdf, "Testseite");
     QVERIFY2(qAbs(ort.x() - x) <= 1 && qAbs(ort.y() - y) <= 1,
-             qPrintable(QString("%1 %2 / %3 %4").arg(ort.x()).arg(ort.y()).arg(x).arg(y)));
+        qPrintable(QString("%1 %2 / %3 %4").arg(ort.x()).arg(ort.y()).arg(x).arg(y)));
 }
 
 void TestCliDrucken::falscheAufrufe_data()
@@ -96,8 +95,11 @@ void TestCliDrucken::verweigert_data()
     QTest::addColumn<QString>("ein");
     QTest::addColumn<QString>("aus");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("no collection") << "fehlt.CDs" << "a.pdf" << "";
-    QTest::newRow("an unwritable target") << "" << "kein/ordner/a.pdf"
+    QTest::newRow("no collection") << "fehlt.CDs"
+                                   << "a.pdf"
+                                   << "";
+    QTest::newRow("an unwritable target") << ""
+                                          << "kein/ordner/a.pdf"
                                           << "'Testseite' wurde nicht gedruckt. Fehler beim Drucken aufgetreten.\n";
 }
 

@@ -28,8 +28,8 @@ void TestCliSuchen::initTestCase()
         {"--titel", "The Wall", "--interpret", "Pink Floyd", "--spieldauer", "80:00"},
         {"--titel", "_The Wall", "--interpret", "Alpha", "--spieldauer", "40:00", "--platten", "2"},
         {"--titel", "Straße", "--interpret", "Zeta", "--art", "4", "--rauschen", "2", "--spieldauer", "30:00"},
-        {"--titel", "WALL", "--interpret", "Beta", "--art", "4", "--rauschen", "1", "--spieldauer", "30:00",
-         "--quelle", " _Die Leihgabe"},
+        {"--titel", "WALL", "--interpret", "Beta", "--art", "4", "--rauschen", "1", "--spieldauer", "30:00", "--quelle",
+            " _Die Leihgabe"},
     };
     for (const QStringList &cd : cds) {
         const TLauf l = LaufeCli(QStringList{"cd-hinzufuegen", m_datei} + cd);

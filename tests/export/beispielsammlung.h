@@ -33,8 +33,7 @@ inline std::unique_ptr<TCD> FremdeKassette()
 inline std::unique_ptr<TCDSammlung> Sammlung()
 {
     auto sammlung = std::make_unique<TCDSammlung>(1, 1);
-    auto alpha = std::make_unique<TCD>(4, 2, "Alpha", "Erster \xE4", 90, 0, 0, 0, "Laden", 3, false,
-                                       LangerKommentar());
+    auto alpha = std::make_unique<TCD>(4, 2, "Alpha", "Erster \xE4", 90, 0, 0, 0, "Laden", 3, false, LangerKommentar());
     const struct
     {
         const char *Titel;
@@ -43,8 +42,8 @@ inline std::unique_ptr<TCDSammlung> Sammlung()
     } lieder[] = {{"Eins", 1, 5, 1}, {"Zwei", 3, 0, 2}, {"Drei", 0, 59, 7}};
     // Inserted out of order: the export follows Position.
     for (int i : {2, 0, 1}) {
-        auto lied = std::make_unique<TLied>(lieder[i].Titel, "S\xE4nger", lieder[i].Min, lieder[i].Sek,
-                                            lieder[i].Position, i == 0 ? "erstes" : "");
+        auto lied = std::make_unique<TLied>(
+            lieder[i].Titel, "S\xE4nger", lieder[i].Min, lieder[i].Sek, lieder[i].Position, i == 0 ? "erstes" : "");
         alpha->AddLied(lied);
     }
     std::unique_ptr<TCD> beta = FremdeKassette();

@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "tests/export/beispielsammlung.h"
-#include "tests/support/dateiinhalt.h"
 #include "export/exportbefehl.h"
+#include "tests/export/beispielsammlung.h"
 #include "tests/export/exportschritte.h"
+#include "tests/support/dateiinhalt.h"
 #include "tests/support/tdateidialogattrappe.h"
 #include "tests/support/tmeldungsattrappe.h"
 
@@ -198,15 +198,14 @@ void TstExportBefehl::schreibt_data()
     QTest::addColumn<QByteArray>("anfang");
     QTest::addColumn<int>("groesse");
 
-    QTest::newRow("dBase, alle Felder") << QList<TSchritt>{Format(102), Ok()} << "*.DBF" << false
-                                        << QByteArray("\x03") << 32 * 16 + 33 + 5 * 1081 + 1;
+    QTest::newRow("dBase, alle Felder") << QList<TSchritt>{Format(102), Ok()} << "*.DBF" << false << QByteArray("\x03")
+                                        << 32 * 16 + 33 + 5 * 1081 + 1;
     const QByteArray zeilen = "Alpha;;CD;\r\n;Eins;Titel;\r\n;Zwei;Titel;\r\n;Drei;Titel;\r\nBeta;;CD;\r\n";
-    QTest::newRow("ASCII, eigene Zeichen, überschreibt")
-        << QList<TSchritt>{Format(101), NurFelder({103, 111}), Zeichen("", ";")} << "*.ASC" << true << zeilen
-        << int(zeilen.size());
+    QTest::newRow("ASCII, eigene Zeichen, überschreibt") << QList<TSchritt>{Format(101), NurFelder({103, 111}),
+        Zeichen("", ";")} << "*.ASC" << true << zeilen << int(zeilen.size());
     const QByteArray kein = "\r\n\r\n";
-    QTest::newRow("ASCII, kein Feld") << QList<TSchritt>{Format(101), NurFelder({}), Ok()} << "*.ASC" << false
-                                      << kein << int(kein.size());
+    QTest::newRow("ASCII, kein Feld") << QList<TSchritt>{Format(101), NurFelder({}), Ok()} << "*.ASC" << false << kein
+                                      << int(kein.size());
 }
 
 void TstExportBefehl::schreibt()

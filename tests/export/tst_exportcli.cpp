@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "model/sammlungsdatei.h"
 #include "tests/export/beispielsammlung.h"
 #include "tests/support/cliprozess.h"
-#include "model/sammlungsdatei.h"
 
 class TstExportCli : public QObject
 {
@@ -24,10 +24,9 @@ private:
 void TstExportCli::initTestCase()
 {
     QVERIFY(m_ordner.isValid());
-    QCOMPARE(SpeichereSammlung(m_ordner.filePath("ein.CDs").toStdString(), *beispiel::Sammlung()),
-             TSpeicherErgebnis::Ok);
-    QCOMPARE(SpeichereSammlung(m_ordner.filePath("leer.CDs").toStdString(), TCDSammlung(1, 1)),
-             TSpeicherErgebnis::Ok);
+    QCOMPARE(
+        SpeichereSammlung(m_ordner.filePath("ein.CDs").toStdString(), *beispiel::Sammlung()), TSpeicherErgebnis::Ok);
+    QCOMPARE(SpeichereSammlung(m_ordner.filePath("leer.CDs").toStdString(), TCDSammlung(1, 1)), TSpeicherErgebnis::Ok);
 }
 
 void TstExportCli::befehl_data()
@@ -46,22 +45,23 @@ void TstExportCli::befehl_data()
                                       << QString() << 33 + 2 + 1 << QByteArray("\x03");
     // The fields follow the table, not the order given.
     const QByteArray optionen = "4;Alpha;\r\n3;Beta;\r\n";
-    QTest::newRow("ASCII mit Optionen")
-        << QStringList{"ascii", "ein.CDs", "aus.ASC", "--felder", "3,1,3", "--umrandung", "", "--trenner", ";"} << 0
-        << ok << QString() << int(optionen.size()) << optionen;
+    QTest::newRow("ASCII mit Optionen") << QStringList{"ascii", "ein.CDs", "aus.ASC", "--felder", "3,1,3",
+        "--umrandung", "", "--trenner", ";"}
+                                        << 0 << ok << QString() << int(optionen.size()) << optionen;
     const QByteArray vorgaben = "\"0\",\"CD\",\r\n\"1\",\"Titel\",\r\n\"2\",\"Titel\",\r\n\"7\",\"Titel\",\r\n"
                                 "\"0\",\"CD\",\r\n";
     QTest::newRow("ASCII, Vorgaben") << QStringList{"ascii", "ein.CDs", "aus.ASC", "--felder", "14"} << 0 << ok
                                      << QString() << int(vorgaben.size()) << vorgaben;
     QTest::newRow("leere Sammlung") << QStringList{"dbf", "leer.CDs", "aus.DBF"} << 1 << QString()
-                                    << "Eine leere Sammlung kann nicht exportiert werden.\n" << -1 << QByteArray();
-    QTest::newRow("Ordner nicht beschreibbar")
-        << QStringList{"ascii", "ein.CDs", "ein.CDs/aus.ASC"} << 1 << QString()
-        << "Die Sammlung konnte nicht erfolgreich exportiert werden.\n" << -1 << QByteArray();
+                                    << "Eine leere Sammlung kann nicht exportiert werden.\n"
+                                    << -1 << QByteArray();
+    QTest::newRow("Ordner nicht beschreibbar") << QStringList{"ascii", "ein.CDs", "ein.CDs/aus.ASC"} << 1 << QString()
+                                               << "Die Sammlung konnte nicht erfolgreich exportiert werden.\n"
+                                               << -1 << QByteArray();
     QTest::newRow("Feld 16") << QStringList{"dbf", "ein.CDs", "aus.DBF", "--felder", "1,16"} << 2 << QString()
                              << QString() << -1 << QByteArray();
-    QTest::newRow("Format unbekannt") << QStringList{"xls", "ein.CDs", "aus.DBF"} << 2 << QString() << QString()
-                                      << -1 << QByteArray();
+    QTest::newRow("Format unbekannt") << QStringList{"xls", "ein.CDs", "aus.DBF"} << 2 << QString() << QString() << -1
+                                      << QByteArray();
 }
 
 void TstExportCli::befehl()

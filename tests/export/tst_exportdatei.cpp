@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <shapefil.h>
 
+#include "export/exportieren.h"
 #include "tests/export/beispielsammlung.h"
 #include "tests/support/dateiinhalt.h"
-#include "export/exportieren.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ const QByteArray ZitatLied = "\"";
 std::unique_ptr<TCDSammlung> ZitatSammlung()
 {
     auto sammlung = std::make_unique<TCDSammlung>(1, 1);
-    auto cd = std::make_unique<TCD>(3, 1, ZitatTitel.toStdString(), SemikolonInterpret.toStdString(), 0, 0, 40, 0,
-                                    "a,b", 0, false, "");
+    auto cd = std::make_unique<TCD>(
+        3, 1, ZitatTitel.toStdString(), SemikolonInterpret.toStdString(), 0, 0, 40, 0, "a,b", 0, false, "");
     auto lied = std::make_unique<TLied>(ZitatLied.toStdString(), "x\"\"y", 2, 0, 1, "");
     cd->AddLied(lied);
     sammlung->Insert(cd);
@@ -97,18 +97,16 @@ void TstExportDatei::dbaseKopf_data()
     QTest::addColumn<int>("saetze");
     QTest::addColumn<QString>("istTitel"); // the IST_TITEL column, record by record
 
-    QTest::newRow("alle Felder")
-        << AlleFelder()
-        << QStringList{"TYP N 10",        "CDZAHL N 10",    "CDTITEL C 100",   "CDINTERPRE C 100",
-                       "BANDLAENGE C 10", "SPIELDAUER C 10", "QUELLE C 100",    "NOISE_RED C 10",
-                       "GEMISCHT L 1",    "KOMMENTAR C 254", "LIEDTITEL C 100", "LIEDINTERP C 100",
-                       "DAUER C 10",      "POSITION N 10",   "LIED_KOMME C 254", "IST_TITEL L 1"}
-        << 5 << "FTTTF";
+    QTest::newRow("alle Felder") << AlleFelder()
+                                 << QStringList{"TYP N 10", "CDZAHL N 10", "CDTITEL C 100", "CDINTERPRE C 100",
+                                        "BANDLAENGE C 10", "SPIELDAUER C 10", "QUELLE C 100", "NOISE_RED C 10",
+                                        "GEMISCHT L 1", "KOMMENTAR C 254", "LIEDTITEL C 100", "LIEDINTERP C 100",
+                                        "DAUER C 10", "POSITION N 10", "LIED_KOMME C 254", "IST_TITEL L 1"}
+                                 << 5 << "FTTTF";
     QTest::newRow("nur CD-Felder") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
-                                   << QStringList{"TYP N 10",        "CDZAHL N 10",     "CDTITEL C 100",
-                                                  "CDINTERPRE C 100", "BANDLAENGE C 10", "SPIELDAUER C 10",
-                                                  "QUELLE C 100",    "NOISE_RED C 10",  "GEMISCHT L 1",
-                                                  "KOMMENTAR C 254"}
+                                   << QStringList{"TYP N 10", "CDZAHL N 10", "CDTITEL C 100", "CDINTERPRE C 100",
+                                          "BANDLAENGE C 10", "SPIELDAUER C 10", "QUELLE C 100", "NOISE_RED C 10",
+                                          "GEMISCHT L 1", "KOMMENTAR C 254"}
                                    << 2 << QString();
     QTest::newRow("ein Titelfeld") << QList<int>{15} << QStringList{"LIED_KOMME C 254", "IST_TITEL L 1"} << 5
                                    << "FTTTF";
@@ -162,14 +160,13 @@ void TstExportDatei::dbaseKopf()
 void TstExportDatei::dbaseWerte()
 {
     const QString pfad = m_ordner.filePath("werte.DBF");
-    QCOMPARE(Exportiere(*beispiel::Sammlung(), TExportAuswahl::Alle(TExportFormat::DBase), pfad.toStdString()),
-             0);
+    QCOMPARE(Exportiere(*beispiel::Sammlung(), TExportAuswahl::Alle(TExportFormat::DBase), pfad.toStdString()), 0);
 
     // shapelib hands back the stored bytes without their padding blanks;
     // texts are in code page 850 (0x84 is the "ä").
     const QList<QList<QByteArray>> erwartet = {
-        {"4", "2", "Alpha", "Erster \x84", "90:00", "5:04", "Laden", "DOLBY C", "F", Kommentar.left(254), "", "",
-         "", "0", "", "F"},
+        {"4", "2", "Alpha", "Erster \x84", "90:00", "5:04", "Laden", "DOLBY C", "F", Kommentar.left(254), "", "", "",
+            "0", "", "F"},
         {"0", "0", "", "", "", "", "", "", "F", "", "Eins", "S\x84nger", "1:05", "1", "erstes", "T"},
         {"0", "0", "", "", "", "", "", "", "F", "", "Zwei", "S\x84nger", "3:00", "2", "", "T"},
         {"0", "0", "", "", "", "", "", "", "F", "", "Drei", "S\x84nger", "0:59", "7", "", "T"},
@@ -197,12 +194,32 @@ void TstExportDatei::asciiZeilen_data()
     const QByteArray leer = R"("","","","","","","","","","",)";
     QTest::newRow("alle Felder")
         << AlleFelder() << QByteArray("\"") << QByteArray(",")
-        << QByteArray(R"("4","2","Alpha","Erster )" "\x84" R"(","90:00","5:04","Laden","DOLBY C","nicht gemischt",")"
-                      + Kommentar + R"(","","","","0","","CD",)" "\r\n"
-                      R"("0","0",)" + leer.mid(6) + R"("Eins","S)" "\x84" R"(nger","1:05","1","erstes","Titel",)" "\r\n"
-                      R"("0","0",)" + leer.mid(6) + R"("Zwei","S)" "\x84" R"(nger","3:00","2","","Titel",)" "\r\n"
-                      R"("0","0",)" + leer.mid(6) + R"("Drei","S)" "\x84" R"(nger","0:59","7","","Titel",)" "\r\n"
-                      R"("3","1","Beta","Zweiter","45:00","45:00","Radio","DOLBY B","gemischt","","","","","0","","CD",)" "\r\n");
+        << QByteArray(R"("4","2","Alpha","Erster )"
+                      "\x84"
+                      R"(","90:00","5:04","Laden","DOLBY C","nicht gemischt",")"
+               + Kommentar
+               + R"(","","","","0","","CD",)"
+                 "\r\n"
+                 R"("0","0",)"
+               + leer.mid(6)
+               + R"("Eins","S)"
+                 "\x84"
+                 R"(nger","1:05","1","erstes","Titel",)"
+                 "\r\n"
+                 R"("0","0",)"
+               + leer.mid(6)
+               + R"("Zwei","S)"
+                 "\x84"
+                 R"(nger","3:00","2","","Titel",)"
+                 "\r\n"
+                 R"("0","0",)"
+               + leer.mid(6)
+               + R"("Drei","S)"
+                 "\x84"
+                 R"(nger","0:59","7","","Titel",)"
+                 "\r\n"
+                 R"("3","1","Beta","Zweiter","45:00","45:00","Radio","DOLBY B","gemischt","","","","","0","","CD",)"
+                 "\r\n");
     QTest::newRow("nur CD-Felder") << QList<int>{1, 6} << QByteArray("\"") << QByteArray(",")
                                    << QByteArray("\"4\",\"5:04\",\r\n\"3\",\"45:00\",\r\n");
     QTest::newRow("nur Dauer") << QList<int>{13} << QByteArray("'") << QByteArray(" | ")
@@ -275,8 +292,6 @@ void TstExportDatei::schreibfehler()
     QCOMPARE(Exportiere(*sammlung, a, m_ordner.filePath("danach").toStdString()), 0);
 }
 
-
-
 void TstExportDatei::sonderzeichenFremdGelesen()
 {
     // Titles holding the enclosing text, the separator and a semicolon come
@@ -291,8 +306,8 @@ void TstExportDatei::sonderzeichenFremdGelesen()
     QVERIFY(d.H);
     QCOMPARE(DBFGetRecordCount(d.H), 2);
     QCOMPARE(QList<QByteArray>({DBFReadStringAttribute(d.H, 0, 2), DBFReadStringAttribute(d.H, 0, 3),
-                                DBFReadStringAttribute(d.H, 0, 6)}),
-             cd);
+                 DBFReadStringAttribute(d.H, 0, 6)}),
+        cd);
     QCOMPARE(QList<QByteArray>({DBFReadStringAttribute(d.H, 1, 10), DBFReadStringAttribute(d.H, 1, 11)}), lied);
 
     const QString python = QStandardPaths::findExecutable("python3");
@@ -301,11 +316,12 @@ void TstExportDatei::sonderzeichenFremdGelesen()
     const QString asc = m_ordner.filePath("zitat.ASC");
     QCOMPARE(Exportiere(*sammlung, Auswahl(TExportFormat::Ascii, AlleFelder()), asc.toStdString()), 0);
     QProcess p;
-    p.start(python, {"-c",
-                     "import csv, json, sys\n"
-                     "with open(sys.argv[1], newline='', encoding='latin-1') as f:\n"
-                     "    print(json.dumps(list(csv.reader(f))))\n",
-                     asc});
+    p.start(python,
+        {"-c",
+            "import csv, json, sys\n"
+            "with open(sys.argv[1], newline='', encoding='latin-1') as f:\n"
+            "    print(json.dumps(list(csv.reader(f))))\n",
+            asc});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     const QJsonArray zeilen = QJsonDocument::fromJson(p.readAllStandardOutput()).array();

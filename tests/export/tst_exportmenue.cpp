@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QtTest>
 
-#include "ui/befehlsids.h"
 #include "tests/export/beispielsammlung.h"
 #include "tests/export/exportschritte.h"
 #include "tests/support/tdateidialogattrappe.h"
-#include "ui/thauptfenster.h"
 #include "tests/support/tmeldungsattrappe.h"
+#include "ui/befehlsids.h"
+#include "ui/thauptfenster.h"
 
 using namespace bedienung;
 

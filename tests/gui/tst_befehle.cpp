@@ -21,9 +21,8 @@ private slots:
 void TestBefehle::keinDoppel()
 {
     QCOMPARE(DoppelteBefehle(), std::vector<int>{});
-    for (int id : {Befehl::Neu, Befehl::Seitenlayout, Befehl::Druckerinstallation, Befehl::Export,
-                   Befehl::CDAuswaehlen, Befehl::Sortieren, Befehl::BildBearbeiten, Befehl::TitelSuchen,
-                   Befehl::TitelAendern, Befehl::Info})
+    for (int id : {Befehl::Neu, Befehl::Seitenlayout, Befehl::Druckerinstallation, Befehl::Export, Befehl::CDAuswaehlen,
+             Befehl::Sortieren, Befehl::BildBearbeiten, Befehl::TitelSuchen, Befehl::TitelAendern, Befehl::Info})
         QVERIFY2(FindeBefehl(id), qPrintable(QString::number(id)));
 }
 

@@ -4,27 +4,27 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QPageSetupDialog>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
-#include <QTest>
 
 #include <set>
 
-#include "ui/befehlsids.h"
-#include "tests/support/dialogtreiber.h"
+#include "model/tcd.h"
+#include "model/tstreamable.h"
 #include "platform/profil.h"
 #include "platform/programmstart.h"
-#include "ui/tbildfenster.h"
-#include "model/tcd.h"
-#include "tests/support/tmeldungsattrappe.h"
-#include "tests/support/tprogrammstartattrappe.h"
-#include "model/tstreamable.h"
 #include "print/tdruckdialog.h"
 #include "print/tdruckerliste.h"
+#include "tests/support/dialogtreiber.h"
 #include "tests/support/tdruckerlisteattrappe.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "tests/support/tprogrammstartattrappe.h"
+#include "ui/befehlsids.h"
+#include "ui/tbildfenster.h"
 #include "ui/thauptfenster.h"
 #include "ui/twaehlecddialog.h"
 
@@ -88,9 +88,12 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("text");
-        QTest::newRow("32 bits") << Bild("bild32.bmp") << QString::fromUtf8("Die Bilddaten können nicht eingelesen werden.");
-        QTest::newRow("12-byte header") << Bild("os2.bmp") << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
-        QTest::newRow("directory") << QString(VARELTO_BILDDATEN) << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
+        QTest::newRow("32 bits") << Bild("bild32.bmp")
+                                 << QString::fromUtf8("Die Bilddaten können nicht eingelesen werden.");
+        QTest::newRow("12-byte header") << Bild("os2.bmp")
+                                        << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
+        QTest::newRow("directory") << QString(VARELTO_BILDDATEN)
+                                   << QString::fromUtf8("Die Bilddaten liegen im falschen Dateiformat vor.");
     }
     void fehler()
     {
@@ -172,7 +175,8 @@ private slots:
             QCOMPARE(BildAnzeigen(nullptr, cd.get()), nullptr);
         QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
         QCOMPARE(m_meldungen.Aufrufe[0].Text, QString::fromUtf8("Die angegebene Bilddatei existiert nicht!"));
-        QCOMPARE(m_meldungen.Aufrufe[0].Titel, bearbeiten ? QStringLiteral("Bild bearbeiten") : QStringLiteral("Bild anzeigen"));
+        QCOMPARE(m_meldungen.Aufrufe[0].Titel,
+            bearbeiten ? QStringLiteral("Bild bearbeiten") : QStringLiteral("Bild anzeigen"));
         QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | (bearbeiten ? MB_ICONHAND : MB_ICONEXCLAMATION));
         QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONHAND});
         QVERIFY(starts.Aufrufe.empty());
@@ -302,8 +306,8 @@ private slots:
         const QByteArray pfad = qgetenv("PATH");
         // No paint program and no opener on the path.
         qputenv("PATH", QFile::encodeName(ordner.filePath(QStringLiteral("leer"))));
-        QVERIFY(WritePrivateProfileString("Varelto", "Bildeditor",
-                                          editor.isEmpty() ? QString() : ordner.filePath(editor)));
+        QVERIFY(
+            WritePrivateProfileString("Varelto", "Bildeditor", editor.isEmpty() ? QString() : ordner.filePath(editor)));
         QCOMPARE(Bildeditor().isEmpty(), editor.isEmpty());
         auto cd = MitBild(Bild("bild8.bmp"));
         QWidget besitzer;

@@ -16,21 +16,21 @@
 #include <QTimer>
 #include <functional>
 
+#include "model/sammlungsdatei.h"
+#include "model/tstreamable.h"
+#include "model/zeit.h"
 #include "platform/ansitext.h"
-#include "ui/befehlsids.h"
 #include "tests/support/dialogtreiber.h"
 #include "tests/support/gemalt.h"
-#include "model/sammlungsdatei.h"
-#include "ui/tcddialog.h"
 #include "tests/support/tdateidialogattrappe.h"
 #include "tests/support/texte.h"
-#include "ui/thauptfenster.h"
 #include "tests/support/tmeldungsattrappe.h"
-#include "model/tstreamable.h"
+#include "ui/befehlsids.h"
+#include "ui/tcddialog.h"
+#include "ui/thauptfenster.h"
 #include "ui/tsuchecddialog.h"
 #include "ui/twaehlecddialog.h"
 #include "ui/twartefenster.h"
-#include "model/zeit.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ QString Anzeige(const THauptfenster &F, int Id)
 }
 
 std::unique_ptr<TCD> CD(const std::string &Titel, const std::string &Interpret, std::uint8_t Typ = 3,
-                        std::uint8_t Zahl = 1, std::uint8_t BandMin = 45, std::uint8_t Rausch = 0)
+    std::uint8_t Zahl = 1, std::uint8_t BandMin = 45, std::uint8_t Rausch = 0)
 {
     return std::make_unique<TCD>(Typ, Zahl, Titel, Interpret, BandMin, 0, 0, 0, "", Rausch, false, "");
 }
@@ -109,8 +109,10 @@ private slots:
         const QString cd = Text("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!");
         QTest::newRow("delete") << Befehl::CDLoeschen << cd << Text("CDs löschen");
         QTest::newRow("change") << Befehl::CDAendern << cd << Text("CDs ändern");
-        QTest::newRow("show picture") << Befehl::BildAnzeigen << Text("Es muß zuerst eine CD gewählt werden!") << Text("Bild anzeigen");
-        QTest::newRow("edit picture") << Befehl::BildBearbeiten << Text("Es muß zuerst eine CD gewählt werden!") << Text("Bild bearbeiten");
+        QTest::newRow("show picture") << Befehl::BildAnzeigen << Text("Es muß zuerst eine CD gewählt werden!")
+                                      << Text("Bild anzeigen");
+        QTest::newRow("edit picture") << Befehl::BildBearbeiten << Text("Es muß zuerst eine CD gewählt werden!")
+                                      << Text("Bild bearbeiten");
     }
     void ohneAktuelleCD()
     {
@@ -203,7 +205,8 @@ private slots:
         THauptfenster f;
         TCD *a = Fuege(f, CD("A", "B"));
         f.SetzeAktuelleCD(a);
-        MitDialog<TWaehleCDDialog>(f, Befehl::CDAuswaehlen, [](TWaehleCDDialog &d) { d.Control<QPushButton>(1)->click(); });
+        MitDialog<TWaehleCDDialog>(
+            f, Befehl::CDAuswaehlen, [](TWaehleCDDialog &d) { d.Control<QPushButton>(1)->click(); });
         QCOMPARE(f.AktuelleCD(), a);
         QCOMPARE(Anzeige(f, 101), Text("A")); // Anzeigen ran
     }
@@ -332,8 +335,10 @@ private slots:
         QTest::addColumn<int>("spielSek");
         QTest::addColumn<QString>("band");
         QTest::addColumn<QString>("spiel");
-        QTest::newRow("Maxi CD 19:30") << 2 << 0 << 19 << 30 << "19:30" << "19:30";
-        QTest::newRow("Kassette 90:00/61:05") << 4 << 90 << 61 << 5 << "90:00" << "61:05";
+        QTest::newRow("Maxi CD 19:30") << 2 << 0 << 19 << 30 << "19:30"
+                                       << "19:30";
+        QTest::newRow("Kassette 90:00/61:05") << 4 << 90 << 61 << 5 << "90:00"
+                                              << "61:05";
     }
 
     void aendernOhneTitelBehaeltZeiten()
@@ -349,10 +354,12 @@ private slots:
         QFETCH(QString, spiel);
         THauptfenster f;
         Fuege(f, CD("A", "A"));
-        TCD *cd = Fuege(f, std::make_unique<TCD>(std::uint8_t(typ), 1, "Maxi", "Band", std::uint8_t(bandMin), 0,
-                                                 std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, ""));
-        Fuege(f, std::make_unique<TCD>(std::uint8_t(typ), 1, "MAXI", "Band", std::uint8_t(bandMin), 0,
-                                       std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, ""));
+        TCD *cd = Fuege(f,
+            std::make_unique<TCD>(std::uint8_t(typ), 1, "Maxi", "Band", std::uint8_t(bandMin), 0,
+                std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, ""));
+        Fuege(f,
+            std::make_unique<TCD>(std::uint8_t(typ), 1, "MAXI", "Band", std::uint8_t(bandMin), 0,
+                std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, ""));
         Fuege(f, CD("Z", "Z"));
         const std::string vorher = SchreibeSammlung(f.Sammlung());
         f.SetzeAktuelleCD(cd);
@@ -434,7 +441,7 @@ private slots:
         m_meldungen.Antworte({antwort});
         f.Befehl(Befehl::CDLoeschen);
         QCOMPARE(m_meldungen.Aufrufe[0].Text,
-                 Text("Sind Sie sicher, daß Sie die CD, die im Hauptfenster angezeigt wird, löschen wollen?"));
+            Text("Sind Sie sicher, daß Sie die CD, die im Hauptfenster angezeigt wird, löschen wollen?"));
         QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_YESNOCANCEL | MB_ICONQUESTION);
         QVERIFY(m_meldungen.Beeps.empty());
         if (antwort != IDYES) {
@@ -474,7 +481,8 @@ private slots:
     {
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QString>("text");
-        QTest::newRow("one") << 1 << Text("Wie wollen Sie in einer \"Sammlung\" von einer CD eine bestimmte CD suchen?!?");
+        QTest::newRow("one") << 1
+                             << Text("Wie wollen Sie in einer \"Sammlung\" von einer CD eine bestimmte CD suchen?!?");
         QTest::newRow("none") << 0
                               << Text("Dumme Frage: Wie kann man etwas suchen, das es gar nicht gibt? Ihre Sammlung "
                                       "enthält noch nichts.");
@@ -504,17 +512,25 @@ private slots:
         QTest::addColumn<QStringList>("treffer");
         QTest::addColumn<int>("wahl"); // line chosen among several; -1 cancels
         QTest::addColumn<QString>("aktuell");
-        const QStringList alle{"WALL // Alpha", "The Wall // Beta", "_The Wall // Beta", "Straße // Gamma",
-                               "Best* // Zeta"};
-        QTest::newRow("untouched: all five") << "*" << "0" << 0 << 0 << alle << 3 << Text("Straße");
-        QTest::newRow("cancel in the list") << "*" << "0" << 0 << 0 << alle << -1 << Text("keine CD gewählt.");
-        QTest::newRow("wall") << "wall" << "0" << 0 << 0 << QStringList{"WALL // Alpha", "_The Wall // Beta"} << 1
+        const QStringList alle{
+            "WALL // Alpha", "The Wall // Beta", "_The Wall // Beta", "Straße // Gamma", "Best* // Zeta"};
+        QTest::newRow("untouched: all five") << "*"
+                                             << "0" << 0 << 0 << alle << 3 << Text("Straße");
+        QTest::newRow("cancel in the list") << "*"
+                                            << "0" << 0 << 0 << alle << -1 << Text("keine CD gewählt.");
+        QTest::newRow("wall") << "wall"
+                              << "0" << 0 << 0 << QStringList{"WALL // Alpha", "_The Wall // Beta"} << 1
                               << Text("_The Wall");
-        QTest::newRow("strasse") << "Strasse" << "0" << 0 << 0 << QStringList{} << 0 << Text("Straße");
-        QTest::newRow("best*") << "Best*" << "0" << 0 << 0 << QStringList{} << 0 << Text("Best*");
-        QTest::newRow("two discs") << "*" << "2" << 0 << 0 << QStringList{} << 0 << Text("The Wall");
-        QTest::newRow("cassette dolby b") << "*" << "0" << 104 << 118 << QStringList{} << 0 << Text("WALL");
-        QTest::newRow("no hit") << "Best" << "0" << 0 << 0 << QStringList{} << 0 << Text("keine CD gewählt.");
+        QTest::newRow("strasse") << "Strasse"
+                                 << "0" << 0 << 0 << QStringList{} << 0 << Text("Straße");
+        QTest::newRow("best*") << "Best*"
+                               << "0" << 0 << 0 << QStringList{} << 0 << Text("Best*");
+        QTest::newRow("two discs") << "*"
+                                   << "2" << 0 << 0 << QStringList{} << 0 << Text("The Wall");
+        QTest::newRow("cassette dolby b") << "*"
+                                          << "0" << 104 << 118 << QStringList{} << 0 << Text("WALL");
+        QTest::newRow("no hit") << "Best"
+                                << "0" << 0 << 0 << QStringList{} << 0 << Text("keine CD gewählt.");
     }
     void suchen()
     {
@@ -527,7 +543,10 @@ private slots:
         QFETCH(QString, aktuell);
         THauptfenster f;
         Fuege(f, CD("Best*", "Zeta"));
-        Fuege(f, CD("Stra\xDF" "e", "Gamma"));
+        Fuege(f,
+            CD("Stra\xDF"
+               "e",
+                "Gamma"));
         Fuege(f, CD("_The Wall", "Beta"));
         Fuege(f, CD("The Wall", "Beta", 3, 2));
         Fuege(f, CD("WALL", "Alpha", 4, 1, 60, 2));

@@ -113,9 +113,10 @@ private slots:
             auto *liste = d.findChild<QTreeView *>(QStringLiteral("treeView"));
             QAbstractItemModel *modell = liste->model();
             QModelIndex zeile;
-            QTRY_VERIFY((zeile = modell->match(modell->index(0, 0, liste->rootIndex()), Qt::DisplayRole,
-                                               QStringLiteral("Sammlung.CDs"))
-                                     .value(0))
+            QTRY_VERIFY((zeile
+                = modell->match(
+                            modell->index(0, 0, liste->rootIndex()), Qt::DisplayRole, QStringLiteral("Sammlung.CDs"))
+                      .value(0))
                             .isValid());
             const QLocale deutsch(QLocale::German, QLocale::Germany);
             const QDateTime geaendert = QFileInfo(datei).lastModified();

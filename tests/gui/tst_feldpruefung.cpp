@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/zeichensatz.h"
 #include "platform/ansitext.h"
 #include "platform/tdialog.h"
 #include "platform/tinfostatic.h"
 #include "tests/support/tmeldungsattrappe.h"
-#include "model/zeichensatz.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void Tippe(QWidget *Feld, const QString &Text)
 {
     for (const QChar c : Text) {
         QKeyEvent druck(QEvent::KeyPress, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : Qt::Key_unknown,
-                        Qt::NoModifier, QString(c));
+            Qt::NoModifier, QString(c));
         QApplication::sendEvent(Feld, &druck);
         QKeyEvent los(QEvent::KeyRelease, druck.key(), Qt::NoModifier, QString(c));
         QApplication::sendEvent(Feld, &los);
@@ -81,13 +81,20 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("Zeit: Ziffern und Doppelpunkt") << 101 << "12:3" << "12:3";
-        QTest::newRow("Zeit: Buchstabe") << 101 << "1a" << "1";
-        QTest::newRow("Zeit: Leerzeichen") << 101 << " 1" << "1";
-        QTest::newRow("Zahl: Pluszeichen") << 102 << "+5" << "+5";
-        QTest::newRow("Zahl: Minus nicht") << 102 << "-5" << "5";
-        QTest::newRow("Freitext: Umlaut und Euro") << 103 << "Ä€ß" << "Ä€ß";
-        QTest::newRow("Freitext: kein Windows-1252") << 103 << "aΩb" << "ab";
+        QTest::newRow("Zeit: Ziffern und Doppelpunkt") << 101 << "12:3"
+                                                       << "12:3";
+        QTest::newRow("Zeit: Buchstabe") << 101 << "1a"
+                                         << "1";
+        QTest::newRow("Zeit: Leerzeichen") << 101 << " 1"
+                                           << "1";
+        QTest::newRow("Zahl: Pluszeichen") << 102 << "+5"
+                                           << "+5";
+        QTest::newRow("Zahl: Minus nicht") << 102 << "-5"
+                                           << "5";
+        QTest::newRow("Freitext: Umlaut und Euro") << 103 << "Ä€ß"
+                                                   << "Ä€ß";
+        QTest::newRow("Freitext: kein Windows-1252") << 103 << "aΩb"
+                                                     << "ab";
     }
     void tippen()
     {
@@ -164,10 +171,14 @@ private slots:
         QTest::addColumn<bool>("zeitAktiv");
         QTest::addColumn<int>("fehlerfeld"); // 0: the dialog ends with OK
         QTest::addColumn<QString>("titel");
-        QTest::newRow("0:00 gegen 0:01") << "0:00" << "0" << true << 101 << "Falsche Eingabe";
-        QTest::newRow("Zahl 1000") << "0:01" << "1000" << true << 102 << "Eingabefeld";
-        QTest::newRow("gesperrtes Feld zählt nicht") << "0:00" << "999" << false << 0 << "";
-        QTest::newRow("alles richtig") << "255:59" << "+5" << true << 0 << "";
+        QTest::newRow("0:00 gegen 0:01") << "0:00"
+                                         << "0" << true << 101 << "Falsche Eingabe";
+        QTest::newRow("Zahl 1000") << "0:01"
+                                   << "1000" << true << 102 << "Eingabefeld";
+        QTest::newRow("gesperrtes Feld zählt nicht") << "0:00"
+                                                     << "999" << false << 0 << "";
+        QTest::newRow("alles richtig") << "255:59"
+                                       << "+5" << true << 0 << "";
     }
     void okPrueftInErstellungsreihenfolge()
     {

@@ -4,31 +4,31 @@
 // these faults only show here.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <QFileDialog>
-#include <QPageSetupDialog>
 #include <functional>
 
-#include "print/tabbruchdialog.h"
-#include "ui/tdeltiteldialog.h"
-#include "print/tdruckdialog.h"
-#include "tests/support/tdruckerlisteattrappe.h"
+#include "model/tstreamable.h"
 #include "platform/fenster.h"
+#include "print/tabbruchdialog.h"
+#include "print/tdruckdialog.h"
 #include "tests/support/gemalt.h"
+#include "tests/support/tdruckerlisteattrappe.h"
+#include "ui/tdeltiteldialog.h"
 #include "ui/thauptfenster.h"
 #include "ui/tsuchecddialog.h"
 #include "ui/twaehlecddialog.h"
 #include "ui/twartefenster.h"
-#include "model/tstreamable.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool Xdo(const QStringList &Argumente)
 bool Klicke(const QPoint &Global)
 {
     return Xdo({QStringLiteral("mousemove"), QString::number(Global.x()), QString::number(Global.y()),
-                QStringLiteral("click"), QStringLiteral("1")});
+        QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool Taste(const QString &Taste)
@@ -255,7 +255,8 @@ private slots:
         QMenu *dateiMenue = f.menuBar()->actions().at(0)->menu();
         QTRY_VERIFY_WITH_TIMEOUT(dateiMenue->isVisible(), 10000);
         QVERIFY(Taste(QStringLiteral("d")));
-        QTRY_VERIFY_WITH_TIMEOUT(ablauf.Fertig() && QFileInfo::exists(pdf) && !QApplication::activeModalWidget(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ablauf.Fertig() && QFileInfo::exists(pdf) && !QApplication::activeModalWidget(), 20000);
         QVERIFY(abbruchGezeigt);
         TastaturImHauptfenster(f);
     }

@@ -15,18 +15,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "ui/befehle.h"
+#include "model/sammlungsdatei.h"
+#include "model/tstreamable.h"
+#include "platform/meldung.h"
+#include "platform/tbitmapknopf.h"
 #include "tests/support/dateiinhalt.h"
 #include "tests/support/dialogtreiber.h"
-#include "platform/meldung.h"
-#include "model/sammlungsdatei.h"
-#include "platform/tbitmapknopf.h"
 #include "tests/support/tdateidialogattrappe.h"
 #include "tests/support/texte.h"
-#include "ui/thauptfenster.h"
 #include "tests/support/tmeldungsattrappe.h"
+#include "ui/befehle.h"
+#include "ui/thauptfenster.h"
 #include "ui/tsortdialog.h"
-#include "model/tstreamable.h"
 
 namespace {
 
@@ -38,8 +38,11 @@ QString Anzeige(const THauptfenster &F, int Id)
 std::unique_ptr<TCD> Kassette()
 {
     auto cd = std::make_unique<TCD>(4, 1, "Autofahrt", "Verschiedene", 90, 0, 61, 5, "selbst", 2, true,
-                                    "Ostsee \xFC" "ber alles");
-    std::unique_ptr<TLied> lied = std::make_unique<TLied>("Landstra\xDF" "e", "Die Fjordfalken", 4, 5, 1, "");
+        "Ostsee \xFC"
+        "ber alles");
+    std::unique_ptr<TLied> lied = std::make_unique<TLied>("Landstra\xDF"
+                                                          "e",
+        "Die Fjordfalken", 4, 5, 1, "");
     cd->AddLied(lied);
     return cd;
 }
@@ -90,7 +93,8 @@ private slots:
         QCOMPARE(f.Aktion(Befehl::Oeffnen)->text(), Text("&Öffnen..."));
         QCOMPARE(f.Aktion(Befehl::Sortieren)->text(), Text("C&D-Liste sortieren..."));
         QCOMPARE(f.Aktion(Befehl::Info)->text(), Text("&Über Varelto..."));
-        for (int id : {Befehl::Neu, Befehl::Oeffnen, Befehl::Speichern, Befehl::SpeichernUnter, Befehl::Beenden, Befehl::Sortieren, Befehl::Info})
+        for (int id : {Befehl::Neu, Befehl::Oeffnen, Befehl::Speichern, Befehl::SpeichernUnter, Befehl::Beenden,
+                 Befehl::Sortieren, Befehl::Info})
             QVERIFY2(f.Aktion(id)->isEnabled(), qPrintable(QString::number(id)));
         // Toolbar and menu agree on what has a handler.
         for (const TLeistenKnopf &k : LeistenKnoepfe) {
@@ -121,9 +125,12 @@ private slots:
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<bool>("nameBleibt");
-        QTest::newRow("gute Datei") << "gut" << "" << true;
-        QTest::newRow("fehlende Datei") << "fehlt" << "Datei kann nicht gelesen werden!" << true;
-        QTest::newRow("ein Byte zu kurz") << "kaputt" << "Fehler beim Lesen der Datei!" << false;
+        QTest::newRow("gute Datei") << "gut"
+                                    << "" << true;
+        QTest::newRow("fehlende Datei") << "fehlt"
+                                        << "Datei kann nicht gelesen werden!" << true;
+        QTest::newRow("ein Byte zu kurz") << "kaputt"
+                                          << "Fehler beim Lesen der Datei!" << false;
     }
     void startMitDatei()
     {
@@ -288,8 +295,8 @@ private slots:
         QVERIFY(dialoge.Aufrufe.front().Art == TDateiDialogArt::Speichern);
         if (dialogOk) {
             QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
-            QCOMPARE(m_meldungen.Aufrufe.front().Text,
-                     Text("Die Datei gibt es bereits. Soll sie überschrieben werden?"));
+            QCOMPARE(
+                m_meldungen.Aufrufe.front().Text, Text("Die Datei gibt es bereits. Soll sie überschrieben werden?"));
             QCOMPARE(m_meldungen.Aufrufe.front().Titel, Text("CD Sammlung speichern unter"));
             QCOMPARE(m_meldungen.Aufrufe.front().Stil, MB_YESNOCANCEL | MB_ICONQUESTION);
         } else {
@@ -330,18 +337,18 @@ private slots:
         QString pfad = m_ordner.filePath(QStringLiteral("nurlesen/sammlung.CDs"));
         SchreibeBeispiel(pfad);
         QFile::setPermissions(m_ordner.filePath(QStringLiteral("nurlesen")),
-                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
         // Folder permissions do not hold for root; a file size limit makes
         // the write itself fail instead.
-        const bool alsRoot =
-            ::access(QFile::encodeName(m_ordner.filePath(QStringLiteral("nurlesen"))).constData(), W_OK) == 0;
+        const bool alsRoot
+            = ::access(QFile::encodeName(m_ordner.filePath(QStringLiteral("nurlesen"))).constData(), W_OK) == 0;
         const QByteArray vorher = Inhalt(pfad);
         THauptfenster f;
         f.SetzeDateiname(pfad);
         f.Laden();
         for (int i = 0; i < 50; ++i) {
-            auto cd = std::make_unique<TCD>(3, 1, "Gross " + std::to_string(i), "X", 0, 0, 40, 0, "", 0, false,
-                                            std::string(2000, 'k'));
+            auto cd = std::make_unique<TCD>(
+                3, 1, "Gross " + std::to_string(i), "X", 0, 0, 40, 0, "", 0, false, std::string(2000, 'k'));
             f.Sammlung().Insert(cd);
         }
         f.SetzeGeaendert(true);
@@ -361,12 +368,12 @@ private slots:
         QVERIFY(f.isVisible());
         QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(2));
         QCOMPARE(m_meldungen.Aufrufe.back().Text,
-                 Text(alsRoot ? "Fehler beim Schreiben der Datei." : "Datei kann nicht erstellt werden."));
+            Text(alsRoot ? "Fehler beim Schreiben der Datei." : "Datei kann nicht erstellt werden."));
         QCOMPARE(m_meldungen.Aufrufe.back().Stil, MB_OK | MB_ICONEXCLAMATION);
         QVERIFY(f.Geaendert());
         QCOMPARE(Inhalt(pfad), vorher);
-        QFile::setPermissions(m_ordner.filePath(QStringLiteral("nurlesen")), QFile::ReadOwner | QFile::WriteOwner
-                                  | QFile::ExeOwner);
+        QFile::setPermissions(
+            m_ordner.filePath(QStringLiteral("nurlesen")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_meldungen.Antworte({IDNO});
         QVERIFY(f.close());
     }
@@ -421,8 +428,8 @@ private slots:
     {
         QTest::addColumn<QList<int>>("knoepfe");
         QTest::addColumn<QList<int>>("kriterien");
-        QTest::newRow("Titel dreimal")
-            << QList<int>{102, 109, 116, 123, 124, 127} << QList<int>{2, 2, 3, 1, 4, 2, 1, 1, 5, 2, 6, 2, 7, 1};
+        QTest::newRow("Titel dreimal") << QList<int>{102, 109, 116, 123, 124, 127}
+                                       << QList<int>{2, 2, 3, 1, 4, 2, 1, 1, 5, 2, 6, 2, 7, 1};
         QTest::newRow("Quelle, Interpret, Interpret")
             << QList<int>{107, 108, 115, 122, 125, 126} << QList<int>{7, 1, 1, 2, 2, 1, 3, 2, 4, 2, 5, 2, 6, 2};
         QTest::newRow("Restzeit, Bandlänge, Spielzeit")

@@ -10,18 +10,18 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/ansitext.h"
-#include "ui/befehlsids.h"
-#include "tests/support/dialogtreiber.h"
-#include "ui/tchangetiteldialog.h"
-#include "platform/tdialog.h"
-#include "tests/support/texte.h"
-#include "ui/titeltexte.h"
-#include "ui/thauptfenster.h"
 #include "model/tlieddaten.h"
-#include "tests/support/tmeldungsattrappe.h"
 #include "model/tstreamable.h"
 #include "model/zeit.h"
+#include "platform/ansitext.h"
+#include "platform/tdialog.h"
+#include "tests/support/dialogtreiber.h"
+#include "tests/support/texte.h"
+#include "tests/support/tmeldungsattrappe.h"
+#include "ui/befehlsids.h"
+#include "ui/tchangetiteldialog.h"
+#include "ui/thauptfenster.h"
+#include "ui/titeltexte.h"
 
 namespace {
 
@@ -61,10 +61,10 @@ QString Anzeige(THauptfenster &F, int Id)
 }
 
 std::unique_ptr<TLied> Lied(const std::string &Titel, const std::string &Interpret, int Sekunden,
-                            std::uint16_t Position, const std::string &Kommentar = "")
+    std::uint16_t Position, const std::string &Kommentar = "")
 {
-    return std::make_unique<TLied>(Titel, Interpret, std::uint8_t(Sekunden / 60), std::uint8_t(Sekunden % 60),
-                                   Position, Kommentar);
+    return std::make_unique<TLied>(
+        Titel, Interpret, std::uint8_t(Sekunden / 60), std::uint8_t(Sekunden % 60), Position, Kommentar);
 }
 
 QStringList Zeilen(const TCD &CD);
@@ -82,8 +82,7 @@ struct TFenster
 
     explicit TFenster(std::vector<TTitel> Titel = {}, std::uint8_t Typ = 4, bool Gemischt = false)
     {
-        auto cd = std::make_unique<TCD>(Typ, 1, "Sommer", "Die Fjordfalken", 90, 0, 0, 0, "Radio", 0,
-                                        Gemischt, "");
+        auto cd = std::make_unique<TCD>(Typ, 1, "Sommer", "Die Fjordfalken", 90, 0, 0, 0, "Radio", 0, Gemischt, "");
         for (const TTitel &t : Titel) {
             auto lied = Lied(t.Titel, t.Interpret, t.Sekunden, t.Position, "Zu " + t.Titel);
             cd->AddLied(lied);
@@ -94,10 +93,7 @@ struct TFenster
         F.Anzeigen();
     }
 
-    QStringList Titelzeilen() const
-    {
-        return Zeilen(*CD);
-    }
+    QStringList Titelzeilen() const { return Zeilen(*CD); }
 
     THauptfenster F;
     TCD *CD = nullptr;
@@ -245,9 +241,9 @@ private slots:
             };
         };
         QCOMPARE(MitDialogen(w.F, Befehl::TitelHinzufuegen,
-                             {eingeben("Eins", "3:00", "1", 255), eingeben("Zwei", "4:30", "2", 255),
-                              eingeben("Drei", "0:45", "3", dritterKnopf)}),
-                 3);
+                     {eingeben("Eins", "3:00", "1", 255), eingeben("Zwei", "4:30", "2", 255),
+                         eingeben("Drei", "0:45", "3", dritterKnopf)}),
+            3);
         QCOMPARE(w.Titelzeilen(), titel);
         QVERIFY(w.F.Geaendert());
         QCOMPARE(HauptListe(w.F)->count(), titel.size());
@@ -379,8 +375,8 @@ private slots:
         const QStringList anfang{"*", "*", "0", "0:00"};
         const QStringList keiner{"nicht gefunden", "", "0", "0:00"};
         QTest::newRow("Anfangsmuster") << false << anfang << keiner << QString();
-        QTest::newRow("Anfangsmuster, Dauer 0") << true << anfang << QStringList{"Stille", "Kap Horn", "5", "0:00"}
-                                                << Text("Zu Stille");
+        QTest::newRow("Anfangsmuster, Dauer 0")
+            << true << anfang << QStringList{"Stille", "Kap Horn", "5", "0:00"} << Text("Zu Stille");
         QTest::newRow("Interpret") << true << QStringList{"*", "Kap Horn", "0", "0:00"}
                                    << QStringList{"Brandung", "Kap Horn", "2", "2:05"} << Text("Zu Brandung");
         QTest::newRow("Titel") << false << QStringList{"Nordwind", "*", "0", "0:00"}
@@ -391,10 +387,10 @@ private slots:
                                << QStringList{"Nordwind", "Die Fjordfalken", "1", "4:10"} << Text("Zu Nordwind");
         QTest::newRow("alles") << false << QStringList{"Nordwind", "Kap Horn", "3", "4:10"}
                                << QStringList{"Nordwind", "Kap Horn", "3", "4:10"} << Text("Zu Nordwind");
-        QTest::newRow("andere Großbuchstaben") << false << QStringList{"*", "KAP HORN", "0", "0:00"} << keiner
-                                               << QString();
-        QTest::newRow("Stern nur für das ganze Feld") << false << QStringList{"Nord*", "*", "0", "0:00"} << keiner
-                                                      << QString();
+        QTest::newRow("andere Großbuchstaben")
+            << false << QStringList{"*", "KAP HORN", "0", "0:00"} << keiner << QString();
+        QTest::newRow("Stern nur für das ganze Feld")
+            << false << QStringList{"Nord*", "*", "0", "0:00"} << keiner << QString();
     }
 
     void suchen()
@@ -403,45 +399,44 @@ private slots:
         QFETCH(QStringList, muster);
         QFETCH(QStringList, ergebnis);
         QFETCH(QString, kommentar);
-        std::vector<TFenster::TTitel> titel = {
-            {"Nordwind", "Die Fjordfalken", 250, 1}, {"Brandung", "Kap Horn", 125, 2},
-            {"Nordwind", "Kap Horn", 250, 3},        {"Ebbe", "Die Fjordfalken", 180, 4}};
+        std::vector<TFenster::TTitel> titel = {{"Nordwind", "Die Fjordfalken", 250, 1},
+            {"Brandung", "Kap Horn", 125, 2}, {"Nordwind", "Kap Horn", 250, 3}, {"Ebbe", "Die Fjordfalken", 180, 4}};
         if (mitStille)
             titel.push_back({"Stille", "Kap Horn", 0, 5});
         TFenster w(titel);
         QCOMPARE(MitDialogen(w.F, Befehl::TitelSuchen, {[&](TDialog &D) {
-                     QCOMPARE(D.windowTitle(), Text("Titel suchen"));
-                     QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
-                     QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
-                     QStringList anfang;
-                     for (int id = 103; id <= 106; ++id)
-                         anfang << Feld(D, id);
-                     QCOMPARE(anfang, (QStringList{"*", "*", "0", "0:00"}));
-                     QVERIFY(!D.Control(1)->isEnabled());
-                     QVERIFY(D.Control<QPushButton>(253)->isDefault());
-                     QVERIFY(!D.Control(108));
+            QCOMPARE(D.windowTitle(), Text("Titel suchen"));
+            QCOMPARE(Zeile(D, 101), Text("Titel: Sommer"));
+            QCOMPARE(Zeile(D, 102), Text("Interpret: Die Fjordfalken"));
+            QStringList anfang;
+            for (int id = 103; id <= 106; ++id)
+                anfang << Feld(D, id);
+            QCOMPARE(anfang, (QStringList{"*", "*", "0", "0:00"}));
+            QVERIFY(!D.Control(1)->isEnabled());
+            QVERIFY(D.Control<QPushButton>(253)->isDefault());
+            QVERIFY(!D.Control(108));
 
-                     for (int i = 0; i < 4; ++i)
-                         Setze(D, 103 + i, muster[i]);
-                     Druecke(D, 253);
-                     QVERIFY(D.isVisible());
-                     QStringList gezeigt;
-                     for (int id = 103; id <= 106; ++id) {
-                         gezeigt << Feld(D, id);
-                         QVERIFY(D.Control<QLineEdit>(id)->isReadOnly());
-                     }
-                     QCOMPARE(gezeigt, ergebnis);
-                     auto *feld108 = D.Control<QPlainTextEdit>(108);
-                     QVERIFY(feld108 && feld108->isReadOnly() && !feld108->isHidden());
-                     QCOMPARE(feld108->toPlainText(), kommentar);
-                     QVERIFY(!D.Control(253));
-                     QVERIFY(D.Control(1)->isEnabled());
-                     QVERIFY(D.Control<QPushButton>(1)->isDefault());
-                     QVERIFY(m_meldungen.Aufrufe.empty());
-                     Druecke(D, 1);
-                     QCOMPARE(D.result(), IDOK);
-                 }}),
-                 1);
+            for (int i = 0; i < 4; ++i)
+                Setze(D, 103 + i, muster[i]);
+            Druecke(D, 253);
+            QVERIFY(D.isVisible());
+            QStringList gezeigt;
+            for (int id = 103; id <= 106; ++id) {
+                gezeigt << Feld(D, id);
+                QVERIFY(D.Control<QLineEdit>(id)->isReadOnly());
+            }
+            QCOMPARE(gezeigt, ergebnis);
+            auto *feld108 = D.Control<QPlainTextEdit>(108);
+            QVERIFY(feld108 && feld108->isReadOnly() && !feld108->isHidden());
+            QCOMPARE(feld108->toPlainText(), kommentar);
+            QVERIFY(!D.Control(253));
+            QVERIFY(D.Control(1)->isEnabled());
+            QVERIFY(D.Control<QPushButton>(1)->isDefault());
+            QVERIFY(m_meldungen.Aufrufe.empty());
+            Druecke(D, 1);
+            QCOMPARE(D.result(), IDOK);
+        }}),
+            1);
         QCOMPARE(w.CD->GetTitelliste().Count(), int(titel.size()));
         QVERIFY(!w.F.Geaendert());
     }
@@ -530,7 +525,7 @@ private slots:
         MitDialogen(w.F, Befehl::TitelAendern, {[&](TDialog &D) {
             Liste(D)->setCurrentRow(1);
             QCOMPARE((QStringList{Feld(D, 104), Feld(D, 105), Feld(D, 106), Feld(D, 107), Feld(D, 108)}),
-                     (QStringList{"Brandung", "Kap Horn", "2", "2:05", "Zu Brandung"}));
+                (QStringList{"Brandung", "Kap Horn", "2", "2:05", "Zu Brandung"}));
             Setze(D, 107, Text("3:00"));
             Setze(D, 108, Text("neu"));
             Liste(D)->setCurrentRow(2);
@@ -567,8 +562,8 @@ private slots:
             Liste(D)->setCurrentRow(1);
             Setze(D, 106, Text("9"));
             Liste(D)->setCurrentRow(0);
-            QCOMPARE(Eintraege(Liste(D)), (QStringList{"T1 // I", "T3 // I", "T4 // I", "T5 // I", "T6 // I",
-                                                       "T7 // I", "T8 // I", "T2 // I"}));
+            QCOMPARE(Eintraege(Liste(D)),
+                (QStringList{"T1 // I", "T3 // I", "T4 // I", "T5 // I", "T6 // I", "T7 // I", "T8 // I", "T2 // I"}));
             QCOMPARE(GewaehlteZeile(Liste(D)), 0);
             QCOMPARE(Feld(D, 104), Text("T1"));
             // The moved title again, at its new line.
@@ -608,7 +603,8 @@ private slots:
         QTest::addColumn<QString>("meldung");
         QTest::newRow("Dauer 0:00") << Befehl::Druckerinstallation << Text("0:00")
                                     << AnsiInQString(TZeitValidator("0:01", "255:59").FehlerText());
-        QTest::newRow("leere Nummer") << Befehl::Seitenlayout << QString() << AnsiInQString(TZahlValidator(1, 999).FehlerText());
+        QTest::newRow("leere Nummer") << Befehl::Seitenlayout << QString()
+                                      << AnsiInQString(TZahlValidator(1, 999).FehlerText());
         QTest::newRow("vergebene Nummer") << Befehl::Seitenlayout << Text("3") << AnsiInQString(NummerVergebenText(3));
     }
 

@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "tests/support/dateiinhalt.h"
 #include "install/szddkopie.h"
+#include "tests/support/dateiinhalt.h"
 
 struct TLauf
 {

@@ -11,11 +11,11 @@
 
 #include "install/installablauf.h"
 #include "install/installtexte.h"
-#include "tests/install/installumgebung.h"
-#include "platform/meldung.h"
-#include "platform/tinfostatic.h"
 #include "install/tinstalldialog.h"
 #include "install/tinstallingdialog.h"
+#include "platform/meldung.h"
+#include "platform/tinfostatic.h"
+#include "tests/install/installumgebung.h"
 #include "tests/support/tmeldungsattrappe.h"
 
 namespace {
@@ -322,7 +322,8 @@ void TestInstallDialog::fortschrittZeigtLangePfade()
     f.SetzeDatei(pfad);
     for (int id : {102, 103}) {
         auto *zeile = f.Control<QLabel>(id);
-        QVERIFY2(zeile->fontMetrics().horizontalAdvance(pfad) <= zeile->contentsRect().width(), qPrintable(QString::number(id)));
+        QVERIFY2(zeile->fontMetrics().horizontalAdvance(pfad) <= zeile->contentsRect().width(),
+            qPrintable(QString::number(id)));
     }
 }
 

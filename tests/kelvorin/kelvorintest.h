@@ -13,16 +13,13 @@ struct Wert
     int nummer = 0;
     int art = 0;
     QByteArray bytes; // as stored, texts with their NUL
-    bool operator==(const Wert &o) const
-    {
-        return nummer == o.nummer && art == o.art && bytes == o.bytes;
-    }
+    bool operator==(const Wert &o) const { return nummer == o.nummer && art == o.art && bytes == o.bytes; }
 };
 
 inline char *toString(const Wert &w)
 {
-    return qstrdup(QByteArray("(" + QByteArray::number(w.nummer) + ", " + QByteArray::number(w.art)
-                              + ", " + w.bytes.toHex(' ') + ")")
+    return qstrdup(QByteArray(
+        "(" + QByteArray::number(w.nummer) + ", " + QByteArray::number(w.art) + ", " + w.bytes.toHex(' ') + ")")
                        .constData());
 }
 
@@ -58,8 +55,8 @@ inline bool LiesWerte(TDatei &TmpF, QVector<Wert> &werte)
         const int groesse = static_cast<unsigned char>(b[pos + 4]);
         if (laenge != 5 + groesse || b.size() - pos < laenge)
             return false;
-        werte.append({static_cast<unsigned char>(b[pos + 2]), static_cast<unsigned char>(b[pos + 3]),
-                      b.mid(pos + 5, groesse)});
+        werte.append(
+            {static_cast<unsigned char>(b[pos + 2]), static_cast<unsigned char>(b[pos + 3]), b.mid(pos + 5, groesse)});
         pos += laenge;
     }
     return true;

@@ -22,12 +22,27 @@ int KelvorinAusC(const char *pfad)
 
 /* A device whose blank is as wide as the font is high. */
 static KV_HFONT Hoehe;
-static KV_HFONT NeueSchrift(void *k, const KV_LOGFONT *f) { (void)k; return (KV_HFONT)f->Height; }
-static KV_HFONT Waehle(void *k, KV_HFONT f) { KV_HFONT alt = Hoehe; (void)k; Hoehe = f; return alt; }
-static void Loesche(void *k, KV_HFONT f) { (void)k; (void)f; }
+static KV_HFONT NeueSchrift(void *k, const KV_LOGFONT *f)
+{
+    (void)k;
+    return (KV_HFONT)f->Height;
+}
+static KV_HFONT Waehle(void *k, KV_HFONT f)
+{
+    KV_HFONT alt = Hoehe;
+    (void)k;
+    Hoehe = f;
+    return alt;
+}
+static void Loesche(void *k, KV_HFONT f)
+{
+    (void)k;
+    (void)f;
+}
 static void Miss(void *k, const char *t, int32_t n, int32_t *b, int32_t *h)
 {
-    (void)k; (void)t;
+    (void)k;
+    (void)t;
     *b = n * (int32_t)Hoehe;
     *h = (int32_t)Hoehe;
 }
@@ -36,7 +51,6 @@ int SchriftAusC(void)
 {
     KV_DC dc = {NULL, NeueSchrift, Waehle, Loesche, Miss};
     int16_t neu = 0;
-    KV_HFONT f = SELECTTHERIGHTFONT(&dc, 1000, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x31, " ", NULL,
-                                    50, 65534, 10, &neu);
+    KV_HFONT f = SELECTTHERIGHTFONT(&dc, 1000, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0x31, " ", NULL, 50, 65534, 10, &neu);
     return f == (KV_HFONT)neu ? neu : -1;
 }

@@ -52,19 +52,22 @@ void TestAscii::schreiben_data()
     QTest::addColumn<Felder>("felder"); // a null entry passes no text
     QTest::addColumn<QByteArray>("datei");
     const QByteArray lang = QByteArray("0123456789").repeated(60);
-    QTest::newRow("600 characters whole") << QByteArray("\"") << QByteArray(", ") << Felder{lang}
-                                          << "\"" + lang + "\", \r\n";
-    QTest::newRow("semicolon, no enclosing") << QByteArray("") << QByteArray(";") << Felder{"a", "b", ""}
-                                             << QByteArray("a;b;;\r\n");
+    QTest::newRow("600 characters whole")
+        << QByteArray("\"") << QByteArray(", ") << Felder{lang} << "\"" + lang + "\", \r\n";
+    QTest::newRow("semicolon, no enclosing")
+        << QByteArray("") << QByteArray(";") << Felder{"a", "b", ""} << QByteArray("a;b;;\r\n");
     QTest::newRow("enclosing inside a field is doubled")
         << QByteArray("\"") << QByteArray(",") << Felder{"sagt \"ja\"", "\""}
         << QByteArray("\"sagt \"\"ja\"\"\",\"\"\"\",\r\n");
-    QTest::newRow("low quote becomes a doubled quote")
-        << QByteArray("\"") << QByteArray(",") << Felder{"\x84" "ja\x93"} << QByteArray("\"\"\"ja\"\"\",\r\n");
+    QTest::newRow("low quote becomes a doubled quote") << QByteArray("\"") << QByteArray(",")
+                                                       << Felder{"\x84"
+                                                                 "ja\x93"}
+                                                       << QByteArray("\"\"\"ja\"\"\",\r\n");
     QTest::newRow("longer enclosing is not doubled")
         << QByteArray("##") << QByteArray(",") << Felder{"a#b##c"} << QByteArray("##a#b##c##,\r\n");
     QTest::newRow("OEM, one byte each") << QByteArray("'") << QByteArray("\t") << Felder{"\xE4\x80\x99\xDF"}
-                                        << QByteArray("'\x84" "E?\xE1'\t\r\n");
+                                        << QByteArray("'\x84"
+                                                      "E?\xE1'\t\r\n");
     QTest::newRow("long settings") << QByteArray(255, 'q') << QByteArray(255, 't') << Felder{QByteArray()}
                                    << QByteArray(510, 'q') + QByteArray(255, 't') + "\r\n";
 }
@@ -128,8 +131,8 @@ void TestAscii::lesen_data()
     const QByteArray q = "\"", k = ", ";
     QTest::newRow("columns across lines")
         << q << k << 3 << QByteArray("\"a\", \"b\", \"c\", \r\n\"d\", \"\", \"f\", \r\n")
-        << QVector<Wert>{TextWert(0, "a"), TextWert(1, "b"), TextWert(2, "c"),
-                         TextWert(0, "d"), TextWert(1, ""), TextWert(2, "f")};
+        << QVector<Wert>{TextWert(0, "a"), TextWert(1, "b"), TextWert(2, "c"), TextWert(0, "d"), TextWert(1, ""),
+               TextWert(2, "f")};
     QTest::newRow("column count ignores lines")
         << q << k << 2 << QByteArray("\"a\", \"b\", \"c\", \r\n\"d\", \r\n")
         << QVector<Wert>{TextWert(0, "a"), TextWert(1, "b"), TextWert(0, "c"), TextWert(1, "d")};
@@ -138,9 +141,8 @@ void TestAscii::lesen_data()
     QTest::newRow("doubled enclosing is one character")
         << q << k << 2 << QByteArray("\"sagt \"\"ja\"\"\", \"\"\"\", \r\n")
         << QVector<Wert>{TextWert(0, "sagt \"ja\""), TextWert(1, "\"")};
-    QTest::newRow("doubled enclosing at the window end")
-        << q << k << 1 << "\"" + QByteArray(9999, 'x') + "\"\"y\", "
-        << QVector<Wert>{TextWert(0, QByteArray(254, 'x'))};
+    QTest::newRow("doubled enclosing at the window end") << q << k << 1 << "\"" + QByteArray(9999, 'x') + "\"\"y\", "
+                                                         << QVector<Wert>{TextWert(0, QByteArray(254, 'x'))};
     QTest::newRow("no closing text") << q << k << 1 << QByteArray("\"a\", \"abc")
                                      << QVector<Wert>{TextWert(0, "a"), TextWert(0, "abc")};
     QTest::newRow("no separator") << q << k << 2 << QByteArray("\"a\"x\"b\"")
@@ -148,14 +150,12 @@ void TestAscii::lesen_data()
     QTest::newRow("closing text beyond the window")
         << q << k << 1 << "\"" + QByteArray(12000, 'x') + "\", \"y\", "
         << QVector<Wert>{TextWert(0, QByteArray(254, 'x')), TextWert(0, "y")};
-    QTest::newRow("no enclosing text") << QByteArray() << QByteArray(";") << 2
-                                       << QByteArray("a;b;\r\nc;\r\n")
+    QTest::newRow("no enclosing text") << QByteArray() << QByteArray(";") << 2 << QByteArray("a;b;\r\nc;\r\n")
                                        << QVector<Wert>{TextWert(0, "a"), TextWert(1, "b"), TextWert(0, "c")};
-    QTest::newRow("neither enclosing nor separator") << QByteArray() << QByteArray() << 1
-                                                     << QByteArray("ab\r\ncd")
+    QTest::newRow("neither enclosing nor separator") << QByteArray() << QByteArray() << 1 << QByteArray("ab\r\ncd")
                                                      << QVector<Wert>{TextWert(0, "ab"), TextWert(0, "cd")};
-    QTest::newRow("count 0 keeps column 0") << q << k << 0 << QByteArray("\"a\", \"b\", ")
-                                            << QVector<Wert>{TextWert(0, "a"), TextWert(0, "b")};
+    QTest::newRow("count 0 keeps column 0")
+        << q << k << 0 << QByteArray("\"a\", \"b\", ") << QVector<Wert>{TextWert(0, "a"), TextWert(0, "b")};
     QTest::newRow("empty file") << q << k << 1 << QByteArray() << QVector<Wert>{};
 }
 
@@ -171,9 +171,8 @@ void TestAscii::lesen()
     ASC_SETDATENZEICHEN(datenzeichen.constData());
     ASC_SETTRENNZEICHEN(trennzeichen.constData());
     TDatei tmp{};
-    QCOMPARE(ASC_READDATEIINHALT(&tmp, QFile::encodeName(Pfad("lesen.asc")).constData(),
-                                 uint16_t(felderJeZeile)),
-             int16_t(0));
+    QCOMPARE(ASC_READDATEIINHALT(&tmp, QFile::encodeName(Pfad("lesen.asc")).constData(), uint16_t(felderJeZeile)),
+        int16_t(0));
     QVERIFY(QFileInfo(QString::fromLocal8Bit(tmp.Name)).fileName().startsWith("KELV"));
     QVector<Wert> gelesen;
     QVERIFY(LiesWerte(tmp, gelesen));

@@ -48,8 +48,8 @@ struct Liste
     ~Liste() { DB_RELEASEFELDNAMEN(&kopf); }
     void Add(const char *name, int art, int laenge, int dezimalen = 0)
     {
-        DB_ADDFELDNAME(name, static_cast<uint8_t>(laenge), static_cast<uint8_t>(art),
-                       static_cast<uint8_t>(dezimalen), &kopf, &anzahl);
+        DB_ADDFELDNAME(name, static_cast<uint8_t>(laenge), static_cast<uint8_t>(art), static_cast<uint8_t>(dezimalen),
+            &kopf, &anzahl);
     }
 };
 
@@ -147,23 +147,31 @@ void TestDbase::feldWerte_data()
 
     const QByteArray keiner;
     auto text = [](const char *t) { return QByteArray(t) + '\0'; };
-    QTest::newRow("text padded") << int(db_Char) << 10 << 0 << text("Abc") << 'C' << 10 << 0 << QByteArray("Abc       ");
+    QTest::newRow("text padded") << int(db_Char) << 10 << 0 << text("Abc") << 'C' << 10 << 0
+                                 << QByteArray("Abc       ");
     QTest::newRow("text cut") << int(db_Char) << 5 << 0 << text("Abcdefgh") << 'C' << 5 << 0 << QByteArray("Abcde");
     QTest::newRow("no text") << int(db_Char) << 4 << 0 << keiner << 'C' << 4 << 0 << QByteArray("    ");
     QTest::newRow("a-umlaut to OEM") << int(db_Char) << 3 << 0 << text("\xE4") << 'C' << 3 << 0 << QByteArray("\x84  ");
-    QTest::newRow("sharp s, e-acute") << int(db_Char) << 2 << 0 << text("\xDF\xE9") << 'C' << 2 << 0 << QByteArray("\xE1\x82");
-    QTest::newRow("euro keeps the width") << int(db_Char) << 3 << 0 << text("\x80x") << 'C' << 3 << 0 << QByteArray("Ex ");
+    QTest::newRow("sharp s, e-acute") << int(db_Char) << 2 << 0 << text("\xDF\xE9") << 'C' << 2 << 0
+                                      << QByteArray("\xE1\x82");
+    QTest::newRow("euro keeps the width")
+        << int(db_Char) << 3 << 0 << text("\x80x") << 'C' << 3 << 0 << QByteArray("Ex ");
     QTest::newRow("text has no decimals") << int(db_Char) << 2 << 3 << text("ab") << 'C' << 2 << 0 << QByteArray("ab");
-    QTest::newRow("date always 8") << int(db_Date) << 3 << 0 << text("20240131") << 'D' << 8 << 0 << QByteArray("20240131");
+    QTest::newRow("date always 8") << int(db_Date) << 3 << 0 << text("20240131") << 'D' << 8 << 0
+                                   << QByteArray("20240131");
     QTest::newRow("byte") << int(db_Byte) << 3 << 0 << Le(200, 1) << 'N' << 3 << 0 << QByteArray("200");
     QTest::newRow("word") << int(db_Word) << 6 << 0 << Le(65535, 2) << 'N' << 6 << 0 << QByteArray(" 65535");
-    QTest::newRow("7 in width 10") << int(db_LongInt) << 10 << 0 << Le(7, 4) << 'N' << 10 << 0 << QByteArray("         7");
+    QTest::newRow("7 in width 10") << int(db_LongInt) << 10 << 0 << Le(7, 4) << 'N' << 10 << 0
+                                   << QByteArray("         7");
     QTest::newRow("negative") << int(db_LongInt) << 4 << 0 << Le(-12, 4) << 'N' << 4 << 0 << QByteArray(" -12");
-    QTest::newRow("wider than the field") << int(db_LongInt) << 2 << 0 << Le(12345, 4) << 'N' << 2 << 0 << QByteArray("12345");
-    QTest::newRow("real 42, 2 decimals") << int(db_Real) << 10 << 2 << Le(42, 4) << 'N' << 10 << 2 << QByteArray("     42.00");
+    QTest::newRow("wider than the field")
+        << int(db_LongInt) << 2 << 0 << Le(12345, 4) << 'N' << 2 << 0 << QByteArray("12345");
+    QTest::newRow("real 42, 2 decimals") << int(db_Real) << 10 << 2 << Le(42, 4) << 'N' << 10 << 2
+                                         << QByteArray("     42.00");
     QTest::newRow("true, length 1") << int(db_Logical) << 5 << 0 << Le(9, 1) << 'L' << 1 << 0 << QByteArray("T");
     QTest::newRow("false") << int(db_Logical) << 1 << 0 << Le(0, 1) << 'L' << 1 << 0 << QByteArray("F");
-    QTest::newRow("memo always 10") << int(db_Memo) << 3 << 0 << text("12") << 'M' << 10 << 0 << QByteArray("12        ");
+    QTest::newRow("memo always 10") << int(db_Memo) << 3 << 0 << text("12") << 'M' << 10 << 0
+                                    << QByteArray("12        ");
     QTest::newRow("no memo") << int(db_Memo) << 10 << 0 << keiner << 'M' << 10 << 0 << QByteArray(10, ' ');
 }
 
@@ -225,8 +233,7 @@ void TestDbase::feldNamen()
     int nummer = 0;
     for (const TFeldNamen *feld = liste.kopf; feld; feld = feld->Next, ++nummer) {
         QCOMPARE(int(feld->FeldNummer), nummer);
-        QCOMPARE(QByteArray(feld->FeldName, 11),
-                 namen[nummer].toUpper().toLatin1().left(10).leftJustified(11, '\0'));
+        QCOMPARE(QByteArray(feld->FeldName, 11), namen[nummer].toUpper().toLatin1().left(10).leftJustified(11, '\0'));
     }
     TDatei f{};
     QCOMPARE(DB_CREATEFILE(&f, QFile::encodeName(Pfad("namen.dbf")).constData()), int16_t(0));
@@ -448,10 +455,17 @@ void TestDbase::shapelibLiest()
     liste.Add("Neu", db_Logical, 1);
     liste.Add("Datum", db_Date, 8);
     liste.Add("Nummer", db_LongInt, 10);
-    struct Satz { const char *titel; uint16_t jahr; int32_t preis; uint8_t neu; const char *datum; int32_t nummer; };
-    const Satz saetze[] = {{"Revolver", 1966, 15, 1, "19660805", -1},
-                           {"", 0, 0, 0, "20000101", 2147483647},
-                           {"Let It Be", 1970, 999, 0, "19700508", -999999999}};
+    struct Satz
+    {
+        const char *titel;
+        uint16_t jahr;
+        int32_t preis;
+        uint8_t neu;
+        const char *datum;
+        int32_t nummer;
+    };
+    const Satz saetze[] = {{"Revolver", 1966, 15, 1, "19660805", -1}, {"", 0, 0, 0, "20000101", 2147483647},
+        {"Let It Be", 1970, 999, 0, "19700508", -999999999}};
     TDatei f{};
     const QByteArray pfad = QFile::encodeName(Pfad("shape.dbf"));
     QCOMPARE(DB_CREATEFILE(&f, pfad.constData()), int16_t(0));
@@ -477,10 +491,17 @@ void TestDbase::shapelibLiest()
     QCOMPARE(dbf->nUpdateDay, heute.day());
     QCOMPARE(DBFGetFieldCount(dbf), 6);
     QCOMPARE(DBFGetRecordCount(dbf), 3);
-    struct Feld { const char *name; char typ; int breite; int dezimalen; DBFFieldType art; };
+    struct Feld
+    {
+        const char *name;
+        char typ;
+        int breite;
+        int dezimalen;
+        DBFFieldType art;
+    };
     const Feld felder[] = {{"TITEL", 'C', 20, 0, FTString}, {"JAHR", 'N', 4, 0, FTInteger},
-                           {"PREIS", 'N', 8, 2, FTDouble},  {"NEU", 'L', 1, 0, FTLogical},
-                           {"DATUM", 'D', 8, 0, FTDate},    {"NUMMER", 'N', 10, 0, FTDouble}}; // shapelib: 10 digits are a double
+        {"PREIS", 'N', 8, 2, FTDouble}, {"NEU", 'L', 1, 0, FTLogical}, {"DATUM", 'D', 8, 0, FTDate},
+        {"NUMMER", 'N', 10, 0, FTDouble}}; // shapelib: 10 digits are a double
     for (int i = 0; i < 6; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         int breite = 0;
@@ -517,18 +538,16 @@ void TestDbase::fremdeDateien_data()
     QTest::newRow("header length 32") << Kopf(32, 4, c3 + "\r abc") << -4 << 0 << -4 << QVector<Wert>{};
     QTest::newRow("descriptors beyond the file")
         << Kopf(32 * 5 + 33, 4, c3 + "\r abc") << -4 << 0 << 0 << QVector<Wert>{};
-    QTest::newRow("descriptor area too large")
-        << Kopf(0xFFFF, 4, c3 + "\r abc") << -4 << 0 << 0 << QVector<Wert>{};
-    QTest::newRow("foreign letter read over")
-        << Kopf(97, 8, Beschreibung("BIN", 'B', 4) + c3 + "\r \x01\x02\x03\x04" "abc\x1A")
-        << 0 << 2 << 0 << QVector<Wert>{TextWert(1, "abc")};
-    QTest::newRow("terminator ends the descriptors")
-        << Kopf(65 + 263, 4, c3 + "\r" + QByteArray(263, '\0') + " abc") << 0 << 1 << 0
-        << QVector<Wert>{TextWert(0, "abc")};
+    QTest::newRow("descriptor area too large") << Kopf(0xFFFF, 4, c3 + "\r abc") << -4 << 0 << 0 << QVector<Wert>{};
+    QTest::newRow("foreign letter read over") << Kopf(97, 8,
+        Beschreibung("BIN", 'B', 4) + c3
+            + "\r \x01\x02\x03\x04"
+              "abc\x1A") << 0 << 2 << 0 << QVector<Wert>{TextWert(1, "abc")};
+    QTest::newRow("terminator ends the descriptors") << Kopf(65 + 263, 4, c3 + "\r" + QByteArray(263, '\0') + " abc")
+                                                     << 0 << 1 << 0 << QVector<Wert>{TextWert(0, "abc")};
     QTest::newRow("record cut short") << Kopf(65, 4, c3 + "\r abc a") << 0 << 1 << -4
                                       << QVector<Wert>{TextWert(0, "abc")};
-    QTest::newRow("no end mark") << Kopf(65, 4, c3 + "\r abc*xyz") << 0 << 1 << 0
-                                 << QVector<Wert>{TextWert(0, "abc")};
+    QTest::newRow("no end mark") << Kopf(65, 4, c3 + "\r abc*xyz") << 0 << 1 << 0 << QVector<Wert>{TextWert(0, "abc")};
     QByteArray viele;
     for (int i = 0; i < 257; ++i)
         viele += Beschreibung("F" + QByteArray::number(i), 'C', 1);
@@ -586,11 +605,10 @@ void TestDbase::werteBegrenzt()
     QFETCH(QByteArray, wert);
     Liste liste;
     liste.Add("A", art, feld.size());
-    Schreibe(Pfad("grenze.dbf"),
-             Kopf(65, 1 + feld.size(), Beschreibung("A", 'C', feld.size()) + "\r " + feld + "\x1A"));
+    Schreibe(
+        Pfad("grenze.dbf"), Kopf(65, 1 + feld.size(), Beschreibung("A", 'C', feld.size()) + "\r " + feld + "\x1A"));
     TDatei tmp{};
-    QCOMPARE(DB_READDATEIINHALT(&tmp, QFile::encodeName(Pfad("grenze.dbf")).constData(), liste.kopf),
-             int16_t(0));
+    QCOMPARE(DB_READDATEIINHALT(&tmp, QFile::encodeName(Pfad("grenze.dbf")).constData(), liste.kopf), int16_t(0));
     QVector<Wert> werte;
     QVERIFY(LiesWerte(tmp, werte));
     QCOMPARE(werte, (QVector<Wert>{{0, art, wert}}));

@@ -56,9 +56,9 @@ void TestKern::oemZeichen_data()
         int ansi;
         char oem;
     } naeher[] = {{0x80, 'E'}, {0x82, '\''}, {0x84, '"'}, {0x85, '.'}, {0x86, '+'}, {0x87, '+'}, {0x88, '^'},
-                  {0x89, '%'}, {0x8A, 'S'},  {0x8B, '<'}, {0x8C, 'O'}, {0x8E, 'Z'}, {0x91, '\''}, {0x92, '\''},
-                  {0x93, '"'}, {0x94, '"'},  {0x95, 'o'}, {0x96, '-'}, {0x97, '-'}, {0x98, '~'}, {0x9A, 's'},
-                  {0x9B, '>'}, {0x9C, 'o'},  {0x9E, 'z'}, {0x9F, 'Y'}};
+        {0x89, '%'}, {0x8A, 'S'}, {0x8B, '<'}, {0x8C, 'O'}, {0x8E, 'Z'}, {0x91, '\''}, {0x92, '\''}, {0x93, '"'},
+        {0x94, '"'}, {0x95, 'o'}, {0x96, '-'}, {0x97, '-'}, {0x98, '~'}, {0x9A, 's'}, {0x9B, '>'}, {0x9C, 'o'},
+        {0x9E, 'z'}, {0x9F, 'Y'}};
     for (const auto &n : naeher)
         QTest::addRow("0x%X", n.ansi) << n.ansi << int(n.oem);
 }
@@ -83,7 +83,7 @@ void TestKern::oemText()
             kelvorin::AnsiInOem(text.data(), aus.data(), text.size());
             for (int i = 0; i < laenge; ++i)
                 QCOMPARE(int(static_cast<unsigned char>(aus[std::size_t(i)])),
-                         int(kelvorin::AnsiInOem(static_cast<unsigned char>(text[std::size_t(i)]))));
+                    int(kelvorin::AnsiInOem(static_cast<unsigned char>(text[std::size_t(i)]))));
         }
 }
 

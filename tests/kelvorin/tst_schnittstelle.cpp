@@ -10,14 +10,11 @@ extern "C" int SchriftAusC(void);
 namespace {
 
 // The program binds the library by these numbers.
-const QMap<int, QString> Ordinale{
-    {1, "SELECTTHERIGHTFONT"},
-    {2, "DB_ADDFELDNAME"},   {3, "DB_RELEASEFELDNAMEN"}, {4, "DB_ADDDATENSATZ"},
-    {5, "DB_CREATEFILE"},    {6, "DB_CREATEHEADER"},     {7, "DB_SATZANFANG"},
-    {8, "DB_WRITEDATA"},     {9, "DB_CLOSEFILE"},        {10, "DB_READFELDNAMEN"},
-    {11, "DB_READDATEIINHALT"}, {12, "ASC_CREATEFILE"},  {13, "ASC_SETTRENNZEICHEN"},
-    {14, "ASC_SETDATENZEICHEN"}, {15, "ASC_WRITEDATA"},  {16, "ASC_SATZENDE"},
-    {17, "ASC_CLOSEFILE"},   {18, "ASC_READDATEIINHALT"}};
+const QMap<int, QString> Ordinale{{1, "SELECTTHERIGHTFONT"}, {2, "DB_ADDFELDNAME"}, {3, "DB_RELEASEFELDNAMEN"},
+    {4, "DB_ADDDATENSATZ"}, {5, "DB_CREATEFILE"}, {6, "DB_CREATEHEADER"}, {7, "DB_SATZANFANG"}, {8, "DB_WRITEDATA"},
+    {9, "DB_CLOSEFILE"}, {10, "DB_READFELDNAMEN"}, {11, "DB_READDATEIINHALT"}, {12, "ASC_CREATEFILE"},
+    {13, "ASC_SETTRENNZEICHEN"}, {14, "ASC_SETDATENZEICHEN"}, {15, "ASC_WRITEDATA"}, {16, "ASC_SATZENDE"},
+    {17, "ASC_CLOSEFILE"}, {18, "ASC_READDATEIINHALT"}};
 
 } // namespace
 

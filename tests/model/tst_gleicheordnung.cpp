@@ -6,18 +6,18 @@
 
 #include <random>
 
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/sammlungsdatei.h"
 #include "model/stringvergleich.h"
 #include "model/tcdsuche.h"
 #include "model/toutstream.h"
-#include "kelvorin/zahltext/zahltext.h"
 
 namespace {
 
 // Pieces whose sort forms meet: case, "ß"/"ss", blanks, a leading "_word ",
 // characters outside the alphabet (rank 0), accents, digits.
-const char *const Stuecke[] = {"", " ", "a", "A", "ab", "AB", "\xDF", "ss", "_x ", "_Die ", "!", "?",
-                               "\xE9", "\xC9", "1", "9", "  ", "Langer Text ohne Ende"};
+const char *const Stuecke[] = {"", " ", "a", "A", "ab", "AB", "\xDF", "ss", "_x ", "_Die ", "!", "?", "\xE9", "\xC9",
+    "1", "9", "  ", "Langer Text ohne Ende"};
 
 // Letters and digits only: every character has a rank of its own.
 const char *const Buchstabenstuecke[] = {"a", "A", "ab", "AB", "\xDF", "ss", "\xE9", "\xC9", "1", "9"};
@@ -47,8 +47,8 @@ struct TAngaben
 
 std::unique_ptr<TCD> Baue(const TAngaben &A, const std::string &Kommentar, const std::string &Bild)
 {
-    auto cd = std::make_unique<TCD>(A.Typ, A.Zahl, A.Titel, A.Interpret, A.Band, 0, A.Spiel, 0, A.Quelle,
-                                    A.NoiseRed, A.Gemischt, Kommentar);
+    auto cd = std::make_unique<TCD>(
+        A.Typ, A.Zahl, A.Titel, A.Interpret, A.Band, 0, A.Spiel, 0, A.Quelle, A.NoiseRed, A.Gemischt, Kommentar);
     cd->SetBilddatei(Bild);
     for (int t = 1; t <= A.Lieder; ++t) {
         auto lied = std::make_unique<TLied>("Lied", "", 2, 0, std::uint16_t(t), "");
@@ -77,8 +77,8 @@ std::unique_ptr<TCDSammlung> Zufallssammlung(TZufall &Z, int Anzahl)
             }
         } else {
             a = {std::uint8_t(1 + Z.Bis(10)), std::uint8_t(1 + Z.Bis(3)), std::uint8_t(Z.Bis(3) * 30),
-                 std::uint8_t(Z.Bis(3) * 20), std::uint8_t(Z.Bis(4)), Z.Bis(2) == 0, Z.Text(), Z.Text(), Z.Text(),
-                 Z.Bis(3)};
+                std::uint8_t(Z.Bis(3) * 20), std::uint8_t(Z.Bis(4)), Z.Bis(2) == 0, Z.Text(), Z.Text(), Z.Text(),
+                Z.Bis(3)};
             if (Z.NurBuchstaben)
                 a.Interpret = "xxxxxxxx" + a.Interpret;
         }
@@ -98,7 +98,7 @@ TSortKriterien Zufallskriterien(TZufall &Z)
         // Now and then a pair that a foreign file may hold and that decides nothing.
         const bool fremd = Z.Bis(8) == 0;
         k.Paare[i] = {fremd ? std::uint8_t(Z.Bis(9)) : schluessel[i],
-                      fremd ? std::uint8_t(Z.Bis(4)) : std::uint8_t(1 + Z.Bis(2))};
+            fremd ? std::uint8_t(Z.Bis(4)) : std::uint8_t(1 + Z.Bis(2))};
     }
     return k;
 }
@@ -271,7 +271,6 @@ void TestGleicheOrdnung::wieEinzelnesEinfuegen()
         QVERIFY(Folge(*geladen) == erwartet);
         QCOMPARE(SchreibeSammlung(*geladen), Datei(*geladen, erwartet));
     }
-
 
     // The hit list: in the order a fresh collection's insertion gives.
     const std::vector<TCD *> treffer = SucheCDs(*geladen, TCDSuchKriterien());

@@ -56,16 +56,16 @@ void TestRecords::zeitregeln_data()
     QTest::addColumn<QByteArray>("bandDanach");
     QTest::addColumn<QByteArray>("spielDanach");
     QTest::addColumn<QByteArray>("rest");
-    QTest::newRow("CD takes the longer") << 3 << QByteArray("0:00") << QByteArray("45:10")
-                                         << QByteArray("45:10") << QByteArray("45:10") << QByteArray("0:00");
-    QTest::newRow("CD tape length wins") << 3 << QByteArray("50:00") << QByteArray("45:10")
-                                         << QByteArray("50:00") << QByteArray("50:00") << QByteArray("0:00");
-    QTest::newRow("cassette overfull") << 4 << QByteArray("60:00") << QByteArray("75:00")
-                                       << QByteArray("75:00") << QByteArray("75:00") << QByteArray("0:00");
-    QTest::newRow("cassette with time left") << 4 << QByteArray("90:00") << QByteArray("61:05")
-                                             << QByteArray("90:00") << QByteArray("61:05") << QByteArray("28:55");
-    QTest::newRow("cassette no tape length") << 4 << QByteArray("0:00") << QByteArray("30:00")
-                                             << QByteArray("30:00") << QByteArray("30:00") << QByteArray("0:00");
+    QTest::newRow("CD takes the longer") << 3 << QByteArray("0:00") << QByteArray("45:10") << QByteArray("45:10")
+                                         << QByteArray("45:10") << QByteArray("0:00");
+    QTest::newRow("CD tape length wins") << 3 << QByteArray("50:00") << QByteArray("45:10") << QByteArray("50:00")
+                                         << QByteArray("50:00") << QByteArray("0:00");
+    QTest::newRow("cassette overfull") << 4 << QByteArray("60:00") << QByteArray("75:00") << QByteArray("75:00")
+                                       << QByteArray("75:00") << QByteArray("0:00");
+    QTest::newRow("cassette with time left") << 4 << QByteArray("90:00") << QByteArray("61:05") << QByteArray("90:00")
+                                             << QByteArray("61:05") << QByteArray("28:55");
+    QTest::newRow("cassette no tape length") << 4 << QByteArray("0:00") << QByteArray("30:00") << QByteArray("30:00")
+                                             << QByteArray("30:00") << QByteArray("0:00");
 }
 
 void TestRecords::zeitregeln()
@@ -75,8 +75,7 @@ void TestRecords::zeitregeln()
     QFETCH(QByteArray, spiel);
     const TZeitWert b = StringInZeit(band.toStdString());
     const TZeitWert s = StringInZeit(spiel.toStdString());
-    const TCD cd(static_cast<std::uint8_t>(typ), 1, "T", "I", b.Min8(), b.Sek8(), s.Min8(), s.Sek8(), "", 0,
-                 false, "");
+    const TCD cd(static_cast<std::uint8_t>(typ), 1, "T", "I", b.Min8(), b.Sek8(), s.Min8(), s.Sek8(), "", 0, false, "");
     QTEST(Zeit(cd.GetBandlaenge()), "bandDanach");
     QTEST(Zeit(cd.GetSpieldauer()), "spielDanach");
     QTEST(Zeit(cd.GetRestzeit()), "rest");
@@ -127,7 +126,7 @@ void TestRecords::leereUndLangeTexteAusDatei()
     s.WriteU16(300);
     s.WriteBytes(std::string(300, 'x'));
     s.WriteU16(0); // CDInterpret
-    s.WriteI16(0);     // title list: Count, Limit, Delta, Duplicates
+    s.WriteI16(0); // title list: Count, Limit, Delta, Duplicates
     s.WriteI16(4);
     s.WriteI16(1);
     s.WriteU8(0);
@@ -173,13 +172,13 @@ void TestRecords::suchmuster()
     QFETCH(int, dauer);
     QFETCH(int, gefunden);
     TCD cd(3, 1, "Best of", "Diverse", 0, 0, 0, 0, "", 0, true, "");
-    for (auto [pos, name, wer, sek] : {std::tuple{1, "Intro", "Band", 125}, {2, "Irgendwie", "Nena", 250},
-                                       {3, "Zugabe", "Nena", 250}}) {
+    for (auto [pos, name, wer, sek] :
+        {std::tuple{1, "Intro", "Band", 125}, {2, "Irgendwie", "Nena", 250}, {3, "Zugabe", "Nena", 250}}) {
         auto lied = std::make_unique<TLied>(name, wer, sek / 60, sek % 60, pos, "");
         cd.AddLied(lied);
     }
-    const TLied muster(titel.toStdString(), interpret.toStdString(), dauer / 60, dauer % 60,
-                       static_cast<std::uint16_t>(position), "");
+    const TLied muster(
+        titel.toStdString(), interpret.toStdString(), dauer / 60, dauer % 60, static_cast<std::uint16_t>(position), "");
     TLied *treffer = nullptr;
     QCOMPARE(cd.FindLied(muster, treffer), gefunden != 0);
     QCOMPARE(treffer ? int(treffer->GetPosition()) : 0, gefunden);
@@ -245,8 +244,7 @@ void TestRecords::ersetzenBeiBelegterNummerVerliertNichts()
 
 void TestRecords::arbeitskopieGleichtDemOriginal()
 {
-    auto cd = std::make_unique<TCD>(4, 2, "Mix", "Diverse", 90, 0, 0, 0, "Radio", 1, true,
-                                    std::string(6000, 'k'));
+    auto cd = std::make_unique<TCD>(4, 2, "Mix", "Diverse", 90, 0, 0, 0, "Radio", 1, true, std::string(6000, 'k'));
     cd->SetBilddatei("bild.bmp");
     auto lied = std::make_unique<TLied>("Lang", "I", 3, 0, 1, std::string(5001, 'x'));
     cd->AddLied(lied);
@@ -327,7 +325,7 @@ void TestRecords::uebernahmeOhneTitelBehaeltZeiten()
     QFETCH(QByteArray, spiel);
     const auto baue = [&] {
         return std::make_unique<TCD>(std::uint8_t(typ), 1, "Maxi", "Band", std::uint8_t(bandMin), 0,
-                                     std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, "");
+            std::uint8_t(spielMin), std::uint8_t(spielSek), "", 0, false, "");
     };
     auto alt = baue();
     auto neu = baue();

@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/support/dateiinhalt.h"
 #include "model/sammlungsdatei.h"
+#include "tests/support/dateiinhalt.h"
 
 namespace {
 QByteArray Hex(const char *hex)
@@ -16,14 +16,30 @@ QByteArray Hex(const char *hex)
     return QByteArray::fromHex(hex);
 }
 
-const QByteArray LeereSammlung = Hex("000001000100" "00" "0101020104020502070103020602");
+const QByteArray LeereSammlung = Hex("000001000100"
+                                     "00"
+                                     "0101020104020502070103020602");
 
 // One CD "Live" by "Band" from "Radio" with the title "Intro" (3:25).
 const QByteArray EineCD = Hex("010001000100"
-                              "EC03" "0301" "04004C697665" "040042616E64"
-                              "010004000100" "ED03" "0500496E74726F" "040042616E64" "CD00" "0100" "0000" "00"
-                              "CD00CD00" "0500526164696F" "0000" "00000000"
-                              "00" "0101020104020502070103020602");
+                              "EC03"
+                              "0301"
+                              "04004C697665"
+                              "040042616E64"
+                              "010004000100"
+                              "ED03"
+                              "0500496E74726F"
+                              "040042616E64"
+                              "CD00"
+                              "0100"
+                              "0000"
+                              "00"
+                              "CD00CD00"
+                              "0500526164696F"
+                              "0000"
+                              "00000000"
+                              "00"
+                              "0101020104020502070103020602");
 
 std::unique_ptr<TCDSammlung> Lies(const QByteArray &daten)
 {
@@ -41,8 +57,7 @@ std::unique_ptr<TCDSammlung> GrossteSammlung()
     auto s = std::make_unique<TCDSammlung>();
     for (int i = 0; i < MaxCollectionSize; ++i) {
         auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(i % 10 + 1), 1, "Album " + std::to_string(i),
-                                        "Interpret " + std::to_string(i % 500), 90, 0, 0, 0, "Quelle", 0,
-                                        false, "Kommentar");
+            "Interpret " + std::to_string(i % 500), 90, 0, 0, 0, "Quelle", 0, false, "Kommentar");
         for (std::uint16_t t = 1; t <= 20; ++t) {
             auto lied = std::make_unique<TLied>("Titel " + std::to_string(t), "Interpret", 3, 30, t, "");
             cd->AddLied(lied);
@@ -62,8 +77,9 @@ int AlsNutzer(F Aufgabe)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
-                                 || ::setresuid(65534, 65534, 65534) != 0))
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
+                || ::setresuid(65534, 65534, 65534) != 0))
             ::_exit(KeinNutzer);
         ::_exit(Aufgabe());
     }
@@ -146,11 +162,25 @@ void TestSammlungsdatei::fremdeWerteBleiben()
     // Out of order, a Gemischt byte of 5, a tape shorter than its playing
     // time, Limit and Delta of its own: all of it comes back unchanged.
     QByteArray datei = Hex("02000A000300");
-    for (const char *titel : {"0500" "5A7A7A7A7A", "0100" "41"}) {
-        datei += Hex("EC03" "0403") + Hex(titel) + Hex("0000" "000007000200" "00" "1000" "2000" "0000" "0305"
-                                                       "0000" "0000");
+    for (const char *titel : {"0500"
+                              "5A7A7A7A7A",
+             "0100"
+             "41"}) {
+        datei += Hex("EC03"
+                     "0403")
+            + Hex(titel)
+            + Hex("0000"
+                  "000007000200"
+                  "00"
+                  "1000"
+                  "2000"
+                  "0000"
+                  "0305"
+                  "0000"
+                  "0000");
     }
-    datei += Hex("00" "0202010105010000090903020602");
+    datei += Hex("00"
+                 "0202010105010000090903020602");
     auto gelesen = Lies(datei);
     QVERIFY(gelesen);
     QCOMPARE(gelesen->At(0)->GetCDTitel(), std::string("Zzzzz"));
@@ -162,7 +192,8 @@ void TestSammlungsdatei::deltaUnterEinsWaechstTrotzdem()
 {
     QByteArray datei = LeereSammlung;
     datei[2] = 0; // Limit 0
-    datei[4] = '\xFE'; datei[5] = '\xFF'; // Delta -2
+    datei[4] = '\xFE';
+    datei[5] = '\xFF'; // Delta -2
     auto s = Lies(datei);
     QVERIFY(s);
     for (const char *titel : {"A", "B"}) {
@@ -189,7 +220,9 @@ void TestSammlungsdatei::kaputteDateien_data()
     leererPlatz[0] = 1;
     leererPlatz.insert(6, Hex("0000"));
     QTest::newRow("empty slot") << leererPlatz;
-    QTest::newRow("unregistered type") << Hex("010001000100" "3930") + LeereSammlung.mid(6);
+    QTest::newRow("unregistered type") << Hex("010001000100"
+                                              "3930")
+            + LeereSammlung.mid(6);
     QTest::newRow("negative count") << Hex("FFFF01000100") + LeereSammlung.mid(6);
     QTest::newRow("count above 16380") << Hex("FD3F01000100") + LeereSammlung.mid(6);
     QTest::newRow("count the file cannot hold") << Hex("FC3F01000100") + LeereSammlung.mid(6);
@@ -273,10 +306,10 @@ void TestSammlungsdatei::misslungenesSpeichernLaesstAlteDatei()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // A successful save keeps the permissions of the file it replaces.
     QCOMPARE(SpeichereSammlung(pfad.toStdString(), TCDSammlung()), TSpeicherErgebnis::Ok);
-    QCOMPARE(QFile::permissions(pfad), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                           | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QFile::permissions(pfad),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
     QCOMPARE(SpeichereSammlung((dir.path() + "/fehlt/x.CDs").toStdString(), TCDSammlung()),
-             TSpeicherErgebnis::NichtErstellbar);
+        TSpeicherErgebnis::NichtErstellbar);
 }
 
 void TestSammlungsdatei::schreibgeschuetztesZielBleibt()
@@ -342,7 +375,7 @@ void TestSammlungsdatei::haengenderLinkFuehrtZumZiel()
     QVERIFY(QFile::link("schleife2", dir.path() + "/schleife1"));
     QVERIFY(QFile::link("schleife1", dir.path() + "/schleife2"));
     QCOMPARE(SpeichereSammlung((dir.path() + "/schleife1").toStdString(), TCDSammlung()),
-             TSpeicherErgebnis::NichtErstellbar);
+        TSpeicherErgebnis::NichtErstellbar);
     QVERIFY(QFileInfo(dir.path() + "/schleife1").isSymLink());
 }
 

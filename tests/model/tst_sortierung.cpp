@@ -4,8 +4,8 @@
 #include "model/tcdsammlung.h"
 
 namespace {
-std::unique_ptr<TCD> CD(const std::string &interpret, const std::string &titel, std::uint8_t spielMin = 40,
-                        const std::string &quelle = "")
+std::unique_ptr<TCD> CD(
+    const std::string &interpret, const std::string &titel, std::uint8_t spielMin = 40, const std::string &quelle = "")
 {
     return std::make_unique<TCD>(3, 1, titel, interpret, 0, 0, spielMin, 0, quelle, 0, false, "");
 }
@@ -49,10 +49,17 @@ void TestSortierung::stringVergleich_data()
     QTest::addColumn<int>("richtung");
     QTest::addColumn<int>("ergebnis");
     QTest::newRow("capitals equal") << QByteArray("rosen") << QByteArray("ROSEN") << 1 << -2;
-    QTest::newRow("sharp s") << QByteArray("Stra\xDF" "e") << QByteArray("Strasse") << 1 << -2;
+    QTest::newRow("sharp s") << QByteArray("Stra\xDF"
+                                           "e")
+                             << QByteArray("Strasse") << 1 << -2;
     QTest::newRow("blanks trimmed") << QByteArray("  Abba ") << QByteArray("abba") << 1 << -2;
-    QTest::newRow("Eden before Éden") << QByteArray("Eden") << QByteArray("\xC9" "den") << 1 << -1;
-    QTest::newRow("Éden before Fabel") << QByteArray("\xC9" "den") << QByteArray("Fabel") << 1 << -1;
+    QTest::newRow("Eden before Éden") << QByteArray("Eden")
+                                      << QByteArray("\xC9"
+                                                    "den")
+                                      << 1 << -1;
+    QTest::newRow("Éden before Fabel") << QByteArray("\xC9"
+                                                     "den")
+                                       << QByteArray("Fabel") << 1 << -1;
     QTest::newRow("underscore word dropped") << QByteArray("_Die Rosen") << QByteArray("Rosen") << 1 << -2;
     QTest::newRow("lone underscore ranks 0") << QByteArray("_Intro") << QByteArray("Abba") << 1 << -1;
     QTest::newRow("digits after letters up") << QByteArray("10 Jahre") << QByteArray("Zeit") << 1 << 1;
@@ -83,12 +90,12 @@ void TestSortierung::einfuegenNachKriterien()
         QCOMPARE(s.Insert(cd), TEinfuegen::Eingefuegt);
     }
     const QString aerzte = QString::fromLatin1("\xC4rzte/Best of");
-    QCOMPARE(Reihenfolge(s),
-             QStringList({"abba/Best of", aerzte, "_The Beatles/Best of", "Nena/Best of", "10cc/Best of"}));
+    QCOMPARE(
+        Reihenfolge(s), QStringList({"abba/Best of", aerzte, "_The Beatles/Best of", "Nena/Best of", "10cc/Best of"}));
     // Digits follow the letters in descending order too.
     s.SetKriterien(Nur(sk_Interpret, Absteigend));
-    QCOMPARE(Reihenfolge(s),
-             QStringList({"Nena/Best of", "_The Beatles/Best of", aerzte, "abba/Best of", "10cc/Best of"}));
+    QCOMPARE(
+        Reihenfolge(s), QStringList({"Nena/Best of", "_The Beatles/Best of", aerzte, "abba/Best of", "10cc/Best of"}));
 }
 
 void TestSortierung::gleichstandGehtNachVorn()
@@ -165,13 +172,12 @@ void TestSortierung::unveraenderteKriterienSortierenNicht()
 
 void TestSortierung::sortDialog_data()
 {
-    QTest::addColumn<QList<int>>("gesetzt"); // radio ids 101..127
+    QTest::addColumn<QList<int>>("gesetzt");   // radio ids 101..127
     QTest::addColumn<QByteArray>("kriterien"); // 14 digits
     QTest::newRow("start state") << QList<int>{101, 109, 117, 122, 124, 126} << QByteArray("11213142526271");
-    QTest::newRow("title three times") << QList<int>{102, 109, 116, 123, 124, 127}
-                                       << QByteArray("22314211526271");
-    QTest::newRow("source, performer, performer") << QList<int>{107, 108, 115, 122, 124, 126}
-                                                  << QByteArray("71112132425262");
+    QTest::newRow("title three times") << QList<int>{102, 109, 116, 123, 124, 127} << QByteArray("22314211526271");
+    QTest::newRow("source, performer, performer")
+        << QList<int>{107, 108, 115, 122, 124, 126} << QByteArray("71112132425262");
     QTest::newRow("nothing set") << QList<int>{} << QByteArray("11213142526271");
 }
 

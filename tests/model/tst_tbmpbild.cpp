@@ -19,7 +19,7 @@ std::string Datei(const char *Name)
 
 // 14 bytes of anything, then a 40-byte info header.
 std::string Kopf(std::int32_t Breite, std::int32_t Hoehe, std::uint16_t Bits, std::uint32_t Kompression = 0,
-                 const std::string &Vorspann = "Notizen zur CD")
+    const std::string &Vorspann = "Notizen zur CD")
 {
     std::string s = Vorspann.substr(0, 14);
     s.resize(14, ' ');

@@ -6,7 +6,7 @@
 
 namespace {
 std::unique_ptr<TCD> CD(const std::string &Titel, const std::string &Interpret, std::uint8_t Typ = 3,
-                        std::uint8_t Zahl = 1, const std::string &Quelle = {}, std::uint8_t Rausch = 0)
+    std::uint8_t Zahl = 1, const std::string &Quelle = {}, std::uint8_t Rausch = 0)
 {
     return std::make_unique<TCD>(Typ, Zahl, Titel, Interpret, 0, 0, 45, 0, Quelle, Rausch, false, "");
 }
@@ -47,7 +47,9 @@ void TestCDSuche::normiert_data()
     QTest::newRow("underscore word") << QByteArray("_The Wall") << QByteArray("WALL");
     QTest::newRow("underscore after blanks") << QByteArray("  _Die  Rosen") << QByteArray(" ROSEN");
     QTest::newRow("underscore alone") << QByteArray("_Wall") << QByteArray("_WALL");
-    QTest::newRow("sharp s") << QByteArray("Stra\xDF" "e") << QByteArray("STRASSE");
+    QTest::newRow("sharp s") << QByteArray("Stra\xDF"
+                                           "e")
+                             << QByteArray("STRASSE");
     QTest::newRow("accents") << QByteArray("\xE4\xF6\xFC\xE9") << QByteArray("\xC4\xD6\xDC\xC9");
     QTest::newRow("star inside") << QByteArray("Best*") << QByteArray("BEST*");
 }
@@ -68,7 +70,8 @@ void TestCDSuche::titelMuster_data()
     QTest::newRow("the wall") << QByteArray("The Wall") << QStringList{"The Wall"};
     QTest::newRow("strasse") << QByteArray("Strasse") << QStringList{"Straße"};
     QTest::newRow("star inside is a character") << QByteArray("Best*") << QStringList{"best*"};
-    QTest::newRow("star with blanks") << QByteArray("  *  ") << QStringList{"Best of", "best*", "Straße", "The Wall", "WALL", "_The Wall", QString(60, 'L')};
+    QTest::newRow("star with blanks") << QByteArray(
+        "  *  ") << QStringList{"Best of", "best*", "Straße", "The Wall", "WALL", "_The Wall", QString(60, 'L')};
     QTest::newRow("no partial match") << QByteArray("Best") << QStringList{};
     QTest::newRow("cut to 60") << QByteArray(QByteArray(60, 'L') + "XYZ") << QStringList{QString(60, 'L')};
 }
@@ -81,7 +84,10 @@ void TestCDSuche::titelMuster()
     Fuege(s, CD("_The Wall", "C"));
     Fuege(s, CD("WALL", "B"));
     Fuege(s, CD("The Wall", "A"));
-    Fuege(s, CD("Stra\xDF" "e", "A"));
+    Fuege(s,
+        CD("Stra\xDF"
+           "e",
+            "A"));
     Fuege(s, CD("Best of", "A"));
     Fuege(s, CD("best*", "A"));
     Fuege(s, CD(std::string(60, 'L'), "Z"));
@@ -121,8 +127,8 @@ void TestCDSuche::zahlArtRauschen()
     Fuege(s, CD("c", "3", 4, 1, "Radio", 2));
     Fuege(s, CD("d", "4", 4, 1, "  _Die Leihgabe ", 1));
     const std::string quelle = QTest::currentDataTag() == QByteArray("source") ? "leihgabe" : "*";
-    const auto k = TCDSuchKriterien::AusEingaben(
-        "*", "*", zahl.toStdString(), quelle, typ < 0 ? std::nullopt : std::optional<std::uint8_t>(typ),
+    const auto k = TCDSuchKriterien::AusEingaben("*", "*", zahl.toStdString(), quelle,
+        typ < 0 ? std::nullopt : std::optional<std::uint8_t>(typ),
         rauschen < 0 ? std::nullopt : std::optional<std::uint8_t>(rauschen));
     QCOMPARE(Titel(SucheCDs(s, k)), treffer);
 }

@@ -77,18 +77,27 @@ void TestZahltext::texte_data()
     QTest::addColumn<QByteArray>("routine");
     QTest::addColumn<QByteArray>("ein");
     QTest::addColumn<QByteArray>("aus");
-    QTest::newRow("upcase keeps sharp s") << QByteArray("up") << QByteArray("gr\xF6\xDF" "e") << QByteArray("GR\xD6\xDF" "E");
-    QTest::newRow("sharp s then upcase") << QByteArray("ss+up") << QByteArray("gr\xF6\xDF" "e") << QByteArray("GR\xD6SSE");
+    QTest::newRow("upcase keeps sharp s") << QByteArray("up")
+                                          << QByteArray("gr\xF6\xDF"
+                                                        "e")
+                                          << QByteArray("GR\xD6\xDF"
+                                                        "E");
+    QTest::newRow("sharp s then upcase") << QByteArray("ss+up")
+                                         << QByteArray("gr\xF6\xDF"
+                                                       "e")
+                                         << QByteArray("GR\xD6SSE");
     QTest::newRow("upcase accents") << QByteArray("up") << QByteArray("\xE9\xE0\xF1\xF8\xFD\xFF\x9A\xF0\xFE\x9C\x9E")
-                                   << QByteArray("\xC9\xC0\xD1\xD8\xDD\x9F\x8A\xF0\xFE\x9C\x9E");
+                                    << QByteArray("\xC9\xC0\xD1\xD8\xDD\x9F\x8A\xF0\xFE\x9C\x9E");
     QTest::newRow("blanks only") << QByteArray("trim") << QByteArray("    ") << QByteArray("");
     QTest::newRow("tabs stay") << QByteArray("trim") << QByteArray(" \ta\t ") << QByteArray("\ta\t");
     QTest::newRow("zeros") << QByteArray("zeros2") << QByteArray("5") << QByteArray("05");
     QTest::newRow("zeros long enough") << QByteArray("zeros2") << QByteArray("123") << QByteArray("123");
     QTest::newRow("spaces") << QByteArray("spaces4") << QByteArray("7") << QByteArray("   7");
-    QTest::newRow("underscore word") << QByteArray("underscore") << QByteArray("_Die \xC4rzte") << QByteArray("\xC4rzte");
+    QTest::newRow("underscore word") << QByteArray("underscore") << QByteArray("_Die \xC4rzte")
+                                     << QByteArray("\xC4rzte");
     QTest::newRow("underscore no blank") << QByteArray("underscore") << QByteArray("_Solo") << QByteArray("_Solo");
-    QTest::newRow("no underscore") << QByteArray("underscore") << QByteArray("Die \xC4rzte") << QByteArray("Die \xC4rzte");
+    QTest::newRow("no underscore") << QByteArray("underscore") << QByteArray("Die \xC4rzte")
+                                   << QByteArray("Die \xC4rzte");
     QTest::newRow("sharp s cut at 255") << QByteArray("ss") << QByteArray(200, '\xDF') << QByteArray(255, 's');
 }
 

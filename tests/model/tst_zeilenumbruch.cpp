@@ -24,7 +24,8 @@ void TestZeilenumbruch::umbruch_data()
     QTest::newRow("already CR LF") << QByteArray("a\r\nb\nc") << QByteArray("a\r\nb\r\nc") << QByteArray("a\nb\nc");
     QTest::newRow("lone CR") << QByteArray("a\rb\r") << QByteArray("a\rb\r") << QByteArray("a\rb\r");
     QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QByteArray("a\r\r\nb") << QByteArray("a\r\nb");
-    QTest::newRow("Windows-1252 bytes") << QByteArray("\xE4\n\xFC") << QByteArray("\xE4\r\n\xFC") << QByteArray("\xE4\n\xFC");
+    QTest::newRow("Windows-1252 bytes") << QByteArray("\xE4\n\xFC") << QByteArray("\xE4\r\n\xFC")
+                                        << QByteArray("\xE4\n\xFC");
 }
 
 void TestZeilenumbruch::umbruch()

@@ -124,8 +124,8 @@ void TestZeit::zeitZeichen()
 void TestZeit::zeitMeldung()
 {
     QCOMPARE(QByteArray::fromStdString(TZeitValidator("0:01", "255:59").FehlerText()),
-             QByteArray("Die Zeit mu\xDF in der Form \"min:sec\" eingegeben werden. Erlaubt sind Zeiten "
-                        "zwischen 0:01 und 255:59"));
+        QByteArray("Die Zeit mu\xDF in der Form \"min:sec\" eingegeben werden. Erlaubt sind Zeiten "
+                   "zwischen 0:01 und 255:59"));
 }
 
 void TestZeit::zahlPruefung_data()
@@ -157,7 +157,7 @@ void TestZeit::zahlPruefung()
     QCOMPARE(v.IsValidInput(text.toStdString()), eingabe);
     QCOMPARE(v.IsValid(text.toStdString()), gueltig);
     QCOMPARE(QByteArray::fromStdString(TZahlValidator(1, 999).FehlerText()),
-             QByteArray("Der Wert mu\xDF zwischen 1 und 999 liegen."));
+        QByteArray("Der Wert mu\xDF zwischen 1 und 999 liegen."));
 }
 
 QTEST_APPLESS_MAIN(TestZeit)

@@ -17,19 +17,19 @@ inline std::string Nummer(int i)
 
 struct TMedienArt
 {
-    int Titel = 0;                   // titles per medium
-    std::string Kommentar;           // of each medium
-    std::string TitelKommentar;      // of each title
+    int Titel = 0;              // titles per medium
+    std::string Kommentar;      // of each medium
+    std::string TitelKommentar; // of each title
     bool Gemischt = false;
 };
 
 inline std::unique_ptr<TCD> Medium(int i, const TMedienArt &Art = {})
 {
-    auto cd = std::make_unique<TCD>(4, 1, "Titel " + Nummer(i), "Interpret " + Nummer(i), 60, 0, 0, 0, "Radio",
-                                    2, Art.Gemischt, Art.Kommentar);
+    auto cd = std::make_unique<TCD>(
+        4, 1, "Titel " + Nummer(i), "Interpret " + Nummer(i), 60, 0, 0, 0, "Radio", 2, Art.Gemischt, Art.Kommentar);
     for (int t = 1; t <= Art.Titel; ++t) {
         auto lied = std::make_unique<TLied>("Lied " + std::to_string(t), "Saenger " + std::to_string(t), 2, 5,
-                                            static_cast<std::uint16_t>(t), Art.TitelKommentar);
+            static_cast<std::uint16_t>(t), Art.TitelKommentar);
         cd->AddLied(lied);
     }
     return cd;

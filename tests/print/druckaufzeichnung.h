@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "print/druckedokument.h"
 #include "platform/geraet.h"
+#include "print/druckedokument.h"
 #include "print/tprintout.h"
 
 namespace aufzeichnung {
@@ -36,8 +36,7 @@ inline std::time_t Stichtag()
 }
 
 // The pages of every document, in order; Ok tells whether the job went through.
-inline std::vector<TSeitenInhalt> Drucke(TPrintout &P, TAufzeichnungsGeraet &G, int Kopien = 1,
-                                         bool *Ok = nullptr)
+inline std::vector<TSeitenInhalt> Drucke(TPrintout &P, TAufzeichnungsGeraet &G, int Kopien = 1, bool *Ok = nullptr)
 {
     TDruckLauf Lauf;
     Lauf.Kopien = Kopien;
@@ -99,8 +98,8 @@ inline QStringList Rumpf(const std::vector<TSeitenInhalt> &Seiten)
     QStringList l;
     for (const TSeitenInhalt &S : Seiten) {
         for (const TEreignis &E : S.Texte) {
-            if (E.Ausrichtung != TA_LEFT || E.Text.rfind("Typ ", 0) == 0 ||
-                E.Text.rfind(std::string(17, ' '), 0) == 0 || E.Text.rfind("Die Ausgabe", 0) == 0)
+            if (E.Ausrichtung != TA_LEFT || E.Text.rfind("Typ ", 0) == 0 || E.Text.rfind(std::string(17, ' '), 0) == 0
+                || E.Text.rfind("Die Ausgabe", 0) == 0)
                 continue;
             l << QString::number(E.X) + "|" + QString::fromLatin1(E.Text.c_str());
         }

@@ -1,10 +1,10 @@
 #include <QtTest>
 #include <set>
 
-#include "tests/print/beispielmedien.h"
-#include "tests/print/druckaufzeichnung.h"
 #include "print/tcdlistedruck.h"
 #include "print/tseite.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/print/druckaufzeichnung.h"
 
 using namespace aufzeichnung;
 
@@ -14,8 +14,8 @@ const double ZX = 2400 / (203 * ZollJeMillimeter);
 const double ZY = 3200 / (271 * ZollJeMillimeter);
 
 constexpr std::int32_t Details = 0x3F;
-constexpr std::int32_t Alles = Details | sl_Titelliste | sl_Kommentar | sl_LiedDauer | sl_LiedPosition |
-                               sl_LiedKommentar;
+constexpr std::int32_t Alles
+    = Details | sl_Titelliste | sl_Kommentar | sl_LiedDauer | sl_LiedPosition | sl_LiedKommentar;
 
 int T(double v)
 {
@@ -76,7 +76,7 @@ void TestCDDetailDruck::nurKommentar()
         {"Interpret: Erster", X, T(Y + 1.5 * L)},
         {"Typ: Compact Cassette - Anzahl der Platten:  2 - Rauschunterdr\xFC"
          "ckung: DOLBY C",
-         X, T(Y + 3 * L)},
+            X, T(Y + 3 * L)},
         {"Gesamtzeit:  90:00 - Spielzeit:   0:00 - Restzeit:  90:00 - mehrere Interpreten", X, T(Y + 4.5 * L)},
         {"Quelle: Laden", X, T(Y + 6 * L)},
         {"Kommentar:", X, T(Y + 7.5 * L)},
@@ -113,8 +113,8 @@ void TestCDDetailDruck::trennlinien()
             // Half an inch above the head, a rule a quarter inch above it.
             int Regeln = 0;
             for (const TEreignis &L : Seite.Linien)
-                Regeln += L.X == T(0.5 * ZX) && L.X2 == T(2400 - 0.5 * ZX) &&
-                          std::abs(L.Y - T(Texte[i].Y - 0.25 * ZY)) <= 1;
+                Regeln += L.X == T(0.5 * ZX) && L.X2 == T(2400 - 0.5 * ZX)
+                    && std::abs(L.Y - T(Texte[i].Y - 0.25 * ZY)) <= 1;
             const bool Erster = Texte[i].Text == "Titel:     Titel 00001";
             QCOMPARE(Regeln, Erster ? 0 : 1);
             AmSeitenanfang += i == 0 && !Erster;
@@ -139,8 +139,8 @@ void TestCDDetailDruck::titelzeilen_data()
         << QByteArrayList{"      1.) Lied 1", "     Saenger 1 -  2:05"};
     QTest::newRow("performer without duration")
         << (Titel | sl_InterpretEinzeln) << false << QByteArrayList{"     Lied 1", "     Saenger 1"};
-    QTest::newRow("mixed medium, mixed bit")
-        << (Titel | sl_LiedDauer | sl_InterpretGemischt) << true << QByteArrayList{"     Lied 1", "     Saenger 1 -  2:05"};
+    QTest::newRow("mixed medium, mixed bit") << (Titel | sl_LiedDauer | sl_InterpretGemischt) << true
+                                             << QByteArrayList{"     Lied 1", "     Saenger 1 -  2:05"};
     QTest::newRow("mixed medium, single bit only")
         << (Titel | sl_LiedDauer | sl_InterpretEinzeln) << true << QByteArrayList{"Lied 1 2:05"};
 }
@@ -251,8 +251,8 @@ void TestCDDetailDruck::seitenumbruch()
                 Arten.insert(Vorher.back().Text == "     Kommentar:" ? "title, its comment" : "title comment");
         }
     }
-    QCOMPARE(Arten, (std::set<QString>{"head", "medium comment", "between titles", "title, its comment",
-                                       "title comment"}));
+    QCOMPARE(
+        Arten, (std::set<QString>{"head", "medium comment", "between titles", "title, its comment", "title comment"}));
 }
 
 QTEST_APPLESS_MAIN(TestCDDetailDruck)

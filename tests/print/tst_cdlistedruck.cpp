@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "tests/print/beispielmedien.h"
-#include "tests/print/druckaufzeichnung.h"
 #include "print/tcdlistedruck.h"
 #include "print/tseite.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/print/druckaufzeichnung.h"
 
 using namespace aufzeichnung;
 
@@ -37,8 +37,7 @@ bool HatLinie(const std::vector<TEreignis> &Linien, int X1, int Y1, int X2, int 
     return false;
 }
 
-std::vector<TSeitenInhalt> Liste(const TCDSammlung &S, std::int32_t Layout, TAufzeichnungsGeraet &G,
-                                 int Kopien = 1)
+std::vector<TSeitenInhalt> Liste(const TCDSammlung &S, std::int32_t Layout, TAufzeichnungsGeraet &G, int Kopien = 1)
 {
     TCDListeDruck D("CD Liste", S, Layout, Name);
     return Drucke(D, G, Kopien);

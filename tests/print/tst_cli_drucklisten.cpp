@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "model/sammlungsdatei.h"
 #include "tests/print/beispielmedien.h"
 #include "tests/support/cliprozess.h"
-#include "model/sammlungsdatei.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ QList<QList<TWort>> Seiten(const QString &Pdf)
 {
     const TLauf l = LaufeProgramm("pdftotext", {"-bbox", Pdf, "-"});
     QList<QList<TWort>> seiten;
-    const QRegularExpression wort(
-        R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<)re");
+    const QRegularExpression wort(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<)re");
     for (const QString &seite : l.Aus.split("<page ").mid(1)) {
         QList<TWort> w;
         for (auto it = wort.globalMatch(seite); it.hasNext();) {
@@ -105,8 +104,7 @@ void TestCliDrucklisten::liste()
     QVERIFY(S.size() >= 2);
     const QList<TWort> &Eins = S[0];
     // The title block in order, centred on the page.
-    QCOMPARE(Texte(Eins).mid(0, 5), (QStringList{"Varelto", "CD-Sammlung:", Texte(Eins)[2], "Stand:",
-                                                 Texte(Eins)[4]}));
+    QCOMPARE(Texte(Eins).mid(0, 5), (QStringList{"Varelto", "CD-Sammlung:", Texte(Eins)[2], "Stand:", Texte(Eins)[4]}));
     const TWort &V = Eins[0];
     QVERIFY2(qAbs((V.X1 + V.X2) / 2 - Pt(9583 / 2)) <= 1, qPrintable(QString::number(V.X1)));
     QVERIFY2(qAbs(V.Y1 - Pt(1.5 * ZY)) <= 1, qPrintable(QString::number(V.Y1)));
@@ -170,7 +168,7 @@ void TestCliDrucklisten::schlichteListe()
     const QStringList Eins = Texte(S[0]);
     const int Intro = Eins.indexOf("Ausgabe");
     QCOMPARE(Eins.mid(Intro - 1, 9),
-             (QStringList{"Die", "Ausgabe", "sieht", "wie", "folgt", "aus:", "Titel", "-", "Interpret"}));
+        (QStringList{"Die", "Ausgabe", "sieht", "wie", "folgt", "aus:", "Titel", "-", "Interpret"}));
     QCOMPARE(Eins.mid(Intro + 8, 5), (QStringList{"Titel", "00001", "-", "Interpret", "00001"}));
     QVERIFY(!Eins.contains("Dateiname:"));
     QVERIFY(!Eins.contains("Typ"));
@@ -198,12 +196,12 @@ void TestCliDrucklisten::ausgaenge_data()
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("meldung");
-    const QString Leer = QStringLiteral(
-        "Es ist noch keine Sammlung angelegt worden, deshalb kann auch keine gedruckt werden.\n");
+    const QString Leer
+        = QStringLiteral("Es ist noch keine Sammlung angelegt worden, deshalb kann auch keine gedruckt werden.\n");
     const QString KeineCD = QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!\n");
     QTest::newRow("empty collection") << QStringList{"liste", "LEER"} << 1 << Leer;
-    QTest::newRow("empty collection, titles") << QStringList{"titelliste", "LEER", "--cd", "0"} << 1
-                                              << "Die Sammlung hat keine CD mit dem Index 0.\n";
+    QTest::newRow("empty collection, titles")
+        << QStringList{"titelliste", "LEER", "--cd", "0"} << 1 << "Die Sammlung hat keine CD mit dem Index 0.\n";
     QTest::newRow("every bit") << QStringList{"liste", "VOLL", "--layout", "-1"} << 0 << "";
     QTest::newRow("layout not a number") << QStringList{"liste", "VOLL", "--layout", "7x"} << 2 << "";
     QTest::newRow("layout beyond 32 bits") << QStringList{"liste", "VOLL", "--layout", "2147483648"} << 2 << "";

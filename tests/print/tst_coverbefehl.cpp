@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/befehlsids.h"
+#include "model/tcd.h"
+#include "print/tdrucker.h"
 #include "tests/support/dialogtreiber.h"
 #include "tests/support/pdftext.h"
-#include "model/tcd.h"
 #include "tests/support/tdateidialogattrappe.h"
-#include "print/tdrucker.h"
 #include "tests/support/tdruckerlisteattrappe.h"
-#include "ui/thauptfenster.h"
 #include "tests/support/tmeldungsattrappe.h"
+#include "ui/befehlsids.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ void TstCoverBefehl::init()
 
 void TstCoverBefehl::Waehle(THauptfenster &F, int Typ)
 {
-    auto cd = std::make_unique<TCD>(std::uint8_t(Typ), 1, "Abendlieder", "Chor am See", 90, 0, 0, 1, "Radio", 0,
-                                    false, "");
+    auto cd
+        = std::make_unique<TCD>(std::uint8_t(Typ), 1, "Abendlieder", "Chor am See", 90, 0, 0, 1, "Radio", 0, false, "");
     auto lied = std::make_unique<TLied>("Erstes", "Chor", 3, 5, 1, "");
     cd->AddLied(lied);
     TCD *zeiger = cd.get();
@@ -75,7 +75,7 @@ void TstCoverBefehl::OhneCD()
     QCOMPARE(MitDialogen(f, Befehl::CoverDrucken, {&Ok}), 0);
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
     QCOMPARE(m_meldungen.Aufrufe[0].Text,
-             QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!"));
+        QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!"));
     QCOMPARE(m_meldungen.Aufrufe[0].Titel, Caption);
     QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONEXCLAMATION);
     QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
@@ -100,8 +100,8 @@ void TstCoverBefehl::OhneCover()
     QCOMPARE(MitDialogen(f, Befehl::CoverDrucken, {&Ok}), 0);
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
     QCOMPARE(m_meldungen.Aufrufe[0].Text,
-             QStringLiteral("Für die gewählte Medienart kann kein Cover gedruckt werden. Bitte benutzen Sie den "
-                            "Menüpunkt CDs / Titelliste drucken."));
+        QStringLiteral("Für die gewählte Medienart kann kein Cover gedruckt werden. Bitte benutzen Sie den "
+                       "Menüpunkt CDs / Titelliste drucken."));
     QCOMPARE(m_meldungen.Aufrufe[0].Titel, Caption);
     QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONEXCLAMATION);
     QCOMPARE(m_meldungen.Beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <memory>
 
+#include "model/tcd.h"
+#include "platform/geraet.h"
 #include "print/covertexte.h"
 #include "print/druckedokument.h"
-#include "platform/geraet.h"
-#include "model/tcd.h"
 #include "print/tcoverdruck.h"
 #include "print/trueckfrage.h"
 
@@ -22,8 +22,8 @@ constexpr double ZollJeMM = 0.03937079;
 
 std::unique_ptr<TCD> Medium(int Typ, int Titel, bool Gemischt = false)
 {
-    auto cd = std::make_unique<TCD>(std::uint8_t(Typ), 1, "Abendlieder", "Chor am See", 90, 0, 0, 0, "Radio",
-                                    0, Gemischt, "");
+    auto cd = std::make_unique<TCD>(
+        std::uint8_t(Typ), 1, "Abendlieder", "Chor am See", 90, 0, 0, 0, "Radio", 0, Gemischt, "");
     for (int i = 1; i <= Titel; ++i) {
         auto lied = std::make_unique<TLied>("Lied " + std::to_string(i), "Solist", 3, 5, std::uint16_t(i), "");
         cd->AddLied(lied);
@@ -34,8 +34,10 @@ std::unique_ptr<TCD> Medium(int Typ, int Titel, bool Gemischt = false)
 struct TLauf
 {
     TLauf(int Breite, int Hoehe, int BreiteMM, int HoeheMM, bool Antwort = true)
-        : DC(Breite, Hoehe, BreiteMM, HoeheMM), Frage(Antwort),
-          ZollX(Breite / (BreiteMM * ZollJeMM)), ZollY(Hoehe / (HoeheMM * ZollJeMM))
+        : DC(Breite, Hoehe, BreiteMM, HoeheMM)
+        , Frage(Antwort)
+        , ZollX(Breite / (BreiteMM * ZollJeMM))
+        , ZollY(Hoehe / (HoeheMM * ZollJeMM))
     {
     }
     bool Drucke(const TCD &CD, int Kopien = 1)
@@ -125,9 +127,8 @@ void TstCoverDruck::CDRahmen()
     QVERIFY(l.Drucke(*Medium(1, 3)));
     QVERIFY(l.ZollX > 300 && l.ZollY > 300);
     QVERIFY(l.Frage.Gefragt().empty());
-    const std::vector<std::array<int, 4>> erwartet = {
-        {0, 0, 1425, 0},       {1425, 0, 1425, 1406},    {1425, 1406, 0, 1406}, {0, 1406, 0, 0},
-        {1425, 1406, 1425, 2812}, {1425, 2812, 0, 2812}, {0, 2812, 0, 1406}};
+    const std::vector<std::array<int, 4>> erwartet = {{0, 0, 1425, 0}, {1425, 0, 1425, 1406}, {1425, 1406, 0, 1406},
+        {0, 1406, 0, 0}, {1425, 1406, 1425, 2812}, {1425, 2812, 0, 2812}, {0, 2812, 0, 1406}};
     const auto linien = l.DC.Linien();
     QCOMPARE(linien.size(), erwartet.size());
     for (std::size_t i = 0; i < linien.size(); ++i)
@@ -363,9 +364,9 @@ void TstCoverDruck::FolgeSeite()
     const auto linien2 = kurz.Seite(2, TArt::Linie);
     QVERIFY(linien2.size() >= 4);
     QCOMPARE((std::array<int, 4>{linien2[0].X, linien2[0].Y, linien2[0].X2, linien2[0].Y2}),
-             (std::array<int, 4>{0, 0, w, 0}));
+        (std::array<int, 4>{0, 0, w, 0}));
     QCOMPARE((std::array<int, 4>{linien2[1].X, linien2[1].Y, linien2[1].X2, linien2[1].Y2}),
-             (std::array<int, 4>{w, 0, w, unten}));
+        (std::array<int, 4>{w, 0, w, unten}));
     QCOMPARE(kurz.Seite(2, TArt::Text).front().Y, int(Abstand * kurz.ZollY));
     for (int s = 1; s <= kurz.DC.Seiten(); ++s)
         QVERIFY(!kurz.Seite(s, TArt::Text).empty());

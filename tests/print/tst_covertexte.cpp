@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-#include "print/covertexte.h"
 #include "model/tcd.h"
+#include "print/covertexte.h"
 
 class TstCoverTexte : public QObject
 {
@@ -43,7 +43,7 @@ void TstCoverTexte::InfoZeile1()
     QFETCH(int, Band);
     QFETCH(int, Spiel);
     const TCD cd(std::uint8_t(Typ), 1, "T", "I", std::uint8_t(Band / 60), std::uint8_t(Band % 60),
-                 std::uint8_t(Spiel / 60), std::uint8_t(Spiel % 60), "Radio", std::uint8_t(Rauschen), false, "");
+        std::uint8_t(Spiel / 60), std::uint8_t(Spiel % 60), "Radio", std::uint8_t(Rauschen), false, "");
     QTEST(QByteArray::fromStdString(CoverInfoZeile1(cd)), "Zeile");
     QCOMPARE(QByteArray::fromStdString(CoverInfoZeile2(cd)), QByteArray("Quelle: Radio"));
 }

@@ -8,15 +8,15 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "ui/befehlsids.h"
-#include "tests/support/dialogtreiber.h"
-#include "tests/print/probeprintout.h"
 #include "print/tabbruchdialog.h"
 #include "print/tdrucker.h"
 #include "print/tdruckerwahldialog.h"
-#include "ui/thauptfenster.h"
+#include "tests/print/probeprintout.h"
+#include "tests/support/dialogtreiber.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/tmeldungsattrappe.h"
+#include "ui/befehlsids.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 

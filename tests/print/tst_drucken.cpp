@@ -20,21 +20,21 @@
 #include <unistd.h>
 
 #include "platform/ansitext.h"
-#include "ui/befehlsids.h"
+#include "print/tabbruchdialog.h"
+#include "print/tdruckdialog.h"
+#include "print/tdrucker.h"
+#include "print/tdruckerwahldialog.h"
+#include "print/tmeldungsrueckfrage.h"
+#include "print/tseitenlayoutdialog.h"
+#include "tests/print/probeprintout.h"
 #include "tests/support/dateiinhalt.h"
 #include "tests/support/dialogtreiber.h"
 #include "tests/support/pdftext.h"
-#include "tests/print/probeprintout.h"
-#include "print/tabbruchdialog.h"
 #include "tests/support/tdateidialogattrappe.h"
-#include "print/tdruckdialog.h"
-#include "print/tdrucker.h"
 #include "tests/support/tdruckerlisteattrappe.h"
-#include "print/tdruckerwahldialog.h"
-#include "ui/thauptfenster.h"
 #include "tests/support/tmeldungsattrappe.h"
-#include "print/tmeldungsrueckfrage.h"
-#include "print/tseitenlayoutdialog.h"
+#include "ui/befehlsids.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TDialogAktion Kopien(int Anzahl, bool Sortieren)
 // Prints P on that printer into Ziel, which the file dialog double answers;
 // Aktion answers the print dialog. The job's result.
 bool DruckeInDatei(THauptfenster &F, TPrintout &P, const QString &Ziel, TDialogAktion Aktion = &Ok,
-                   const QString &Drucker = QStringLiteral("PDF-Datei"))
+    const QString &Drucker = QStringLiteral("PDF-Datei"))
 {
     if (!F.Drucker().WaehleDrucker(Drucker))
         return false;
@@ -182,17 +182,18 @@ void TestDrucken::druckdialog()
     TProbe p(1);
     for (const QString &name : {QStringLiteral("PDF-Datei"), QStringLiteral("Kopierer")}) {
         QVERIFY(f.Drucker().WaehleDrucker(name));
-        MitDialog<TDruckDialog>([&] { QVERIFY(!f.Drucker().Print(&f, p)); }, [&](TDruckDialog &d) {
-            QCOMPARE(d.windowTitle(), QStringLiteral("Drucken"));
-            QCOMPARE(d.Control<QLabel>(102)->text(), name + " an FILE:");
-            QVERIFY(d.Control<QRadioButton>(103)->isChecked());
-            QVERIFY(!d.Control<QRadioButton>(104)->isEnabled());
-            QCOMPARE(d.Control<QLineEdit>(111)->text(), QStringLiteral("1"));
-            QVERIFY(d.Control<QCheckBox>(112)->isChecked());
-            // Only a printer that makes copies itself can leave them uncollated.
-            QCOMPARE(d.Control<QCheckBox>(112)->isEnabled(), name == "Kopierer");
-            d.Control<QPushButton>(2)->click();
-        });
+        MitDialog<TDruckDialog>([&] { QVERIFY(!f.Drucker().Print(&f, p)); },
+            [&](TDruckDialog &d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("Drucken"));
+                QCOMPARE(d.Control<QLabel>(102)->text(), name + " an FILE:");
+                QVERIFY(d.Control<QRadioButton>(103)->isChecked());
+                QVERIFY(!d.Control<QRadioButton>(104)->isEnabled());
+                QCOMPARE(d.Control<QLineEdit>(111)->text(), QStringLiteral("1"));
+                QVERIFY(d.Control<QCheckBox>(112)->isChecked());
+                // Only a printer that makes copies itself can leave them uncollated.
+                QCOMPARE(d.Control<QCheckBox>(112)->isEnabled(), name == "Kopierer");
+                d.Control<QPushButton>(2)->click();
+            });
     }
     QVERIFY(m_meldungen.Aufrufe.empty());
 }
@@ -203,13 +204,14 @@ void TestDrucken::seitenbereichNie()
     TProbe p(1);
     auto pruefe = [&] {
         f.Drucker().SeitenbereichAus();
-        MitDialog<TDruckDialog>([&] { f.Drucker().Print(&f, p); }, [](TDruckDialog &d) {
-            QVERIFY(!d.Control<QRadioButton>(105)->isChecked());
-            QVERIFY(!d.Control<QRadioButton>(105)->isEnabled());
-            QVERIFY(!d.Control<QLineEdit>(107)->isEnabled());
-            QVERIFY(!d.Control<QLineEdit>(109)->isEnabled());
-            d.Control<QPushButton>(2)->click();
-        });
+        MitDialog<TDruckDialog>([&] { f.Drucker().Print(&f, p); },
+            [](TDruckDialog &d) {
+                QVERIFY(!d.Control<QRadioButton>(105)->isChecked());
+                QVERIFY(!d.Control<QRadioButton>(105)->isEnabled());
+                QVERIFY(!d.Control<QLineEdit>(107)->isEnabled());
+                QVERIFY(!d.Control<QLineEdit>(109)->isEnabled());
+                d.Control<QPushButton>(2)->click();
+            });
         f.Drucker().SeitenbereichAn();
     };
     pruefe();
@@ -233,18 +235,19 @@ void TestDrucken::kopienAusserhalb()
     QFETCH(QString, kopien);
     THauptfenster f;
     TProbe p(1);
-    MitDialog<TDruckDialog>([&] { QVERIFY(!f.Drucker().Print(&f, p)); }, [&](TDruckDialog &d) {
-        auto *feld = d.Control<QLineEdit>(111);
-        feld->setText(kopien);
-        Ok(d);
-        QVERIFY(d.isVisible());
-        QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
-        QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Wert außerhalb des Gültigkeitsbereiches (1-999)."));
-        QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Unerlaubter Bereich"));
-        QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
-        QCOMPARE(feld->selectedText(), kopien);
-        d.Control<QPushButton>(2)->click();
-    });
+    MitDialog<TDruckDialog>([&] { QVERIFY(!f.Drucker().Print(&f, p)); },
+        [&](TDruckDialog &d) {
+            auto *feld = d.Control<QLineEdit>(111);
+            feld->setText(kopien);
+            Ok(d);
+            QVERIFY(d.isVisible());
+            QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
+            QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Wert außerhalb des Gültigkeitsbereiches (1-999)."));
+            QCOMPARE(m_meldungen.Aufrufe[0].Titel, QStringLiteral("Unerlaubter Bereich"));
+            QCOMPARE(m_meldungen.Aufrufe[0].Stil, MB_OK | MB_ICONHAND);
+            QCOMPARE(feld->selectedText(), kopien);
+            d.Control<QPushButton>(2)->click();
+        });
     QCOMPARE(p.Dokumente, 0);
 }
 
@@ -308,8 +311,8 @@ void TestDrucken::abbruchNachSeite2()
         QVERIFY(!f.isEnabled());
         QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
         if (Seite == 2) {
-            zeilen = d->Control<QLabel>(101)->text() + "|" + d->Control<QLabel>(102)->text() + "|" +
-                     d->Control<QLabel>(103)->text();
+            zeilen = d->Control<QLabel>(101)->text() + "|" + d->Control<QLabel>(102)->text() + "|"
+                + d->Control<QLabel>(103)->text();
             d->Control<QPushButton>(2)->click();
         }
     };
@@ -333,8 +336,8 @@ void TestDrucken::unbeschreibbar()
     QVERIFY(!DruckeInDatei(f, p, Pfad("fehlt/ordner/a.pdf")));
     QCOMPARE(f.Drucker().Fehler(), std::int16_t(-1));
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
-    QCOMPARE(m_meldungen.Aufrufe[0].Text,
-             QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+    QCOMPARE(
+        m_meldungen.Aufrufe[0].Text, QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
 }
 
 void TestDrucken::queueNimmtNichtAn()
@@ -353,8 +356,8 @@ void TestDrucken::queueNimmtNichtAn()
     QVERIFY(!gut);
     QCOMPARE(p.Dokumente, 1);
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(1));
-    QCOMPARE(m_meldungen.Aufrufe[0].Text,
-             QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+    QCOMPARE(
+        m_meldungen.Aufrufe[0].Text, QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
     QCOMPARE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
@@ -409,8 +412,8 @@ void TestDrucken::schreibgeschuetzt()
     QVERIFY(!gut);
     QCOMPARE(p.Dokumente, 0);
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(2));
-    QCOMPARE(m_meldungen.Aufrufe[1].Text,
-             QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+    QCOMPARE(
+        m_meldungen.Aufrufe[1].Text, QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
     QCOMPARE(Inhalt(ziel), QByteArray("alt"));
     QCOMPARE(QDir(Pfad("offen")).entryList(QDir::Files | QDir::Hidden), QStringList{"geschuetzt.pdf"});
 }
@@ -550,8 +553,12 @@ void TestDrucken::rueckfrage()
     QWidget besitzer;
     TMeldungsRueckfrage frage(&besitzer);
     m_meldungen.Antworte({IDYES, IDNO});
-    QVERIFY(frage.Frage("Gr\xF6\xDF" "er?", "Cover"));
-    QVERIFY(!frage.Frage("Gr\xF6\xDF" "er?", "Cover"));
+    QVERIFY(frage.Frage("Gr\xF6\xDF"
+                        "er?",
+        "Cover"));
+    QVERIFY(!frage.Frage("Gr\xF6\xDF"
+                         "er?",
+        "Cover"));
     frage.Hinweis("Keine CD.", "Cover", MB_ICONEXCLAMATION);
     QCOMPARE(m_meldungen.Aufrufe.size(), std::size_t(3));
     QCOMPARE(m_meldungen.Aufrufe[0].Text, QStringLiteral("Größer?"));

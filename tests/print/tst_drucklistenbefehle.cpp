@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/befehlsids.h"
+#include "print/tdrucker.h"
+#include "print/tprinttitellistedialog.h"
 #include "tests/print/beispielmedien.h"
 #include "tests/support/dialogtreiber.h"
 #include "tests/support/tdateidialogattrappe.h"
-#include "print/tdrucker.h"
 #include "tests/support/tdruckerlisteattrappe.h"
-#include "ui/thauptfenster.h"
 #include "tests/support/tmeldungsattrappe.h"
-#include "print/tprinttitellistedialog.h"
+#include "ui/befehlsids.h"
+#include "ui/thauptfenster.h"
 
 namespace {
 
@@ -71,8 +71,7 @@ void TestDrucklistenBefehle::leereSammlung()
     TDateiDialogAttrappe dateien;
     QCOMPARE(MitDialogen(f, Befehl::ListeDrucken, {}), 0);
     PruefeVerweigerung(m_meldungen,
-                       "Es ist noch keine Sammlung angelegt worden, deshalb kann auch keine gedruckt werden.",
-                       "CD Liste drucken");
+        "Es ist noch keine Sammlung angelegt worden, deshalb kann auch keine gedruckt werden.", "CD Liste drucken");
     QVERIFY(dateien.Aufrufe.empty());
 }
 
@@ -111,8 +110,8 @@ void TestDrucklistenBefehle::keineAktuelleCD()
     auto cd = beispiel::Medium(1);
     f.Sammlung().Insert(cd);
     QCOMPARE(MitDialogen(f, Befehl::TitellisteDrucken, {}), 0);
-    PruefeVerweigerung(m_meldungen, "Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!",
-                       "Titelliste drucken");
+    PruefeVerweigerung(
+        m_meldungen, "Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!", "Titelliste drucken");
 }
 
 void TestDrucklistenBefehle::titellisteDialog()
@@ -138,22 +137,23 @@ void TestDrucklistenBefehle::titellisteDialog()
     };
     // Cancel after changing both boxes: nothing prints.
     QCOMPARE(MitDialogen(f, Befehl::TitellisteDrucken, {[&](TDialog &d) {
-                             Anfangszustand(d);
-                             d.Control<QCheckBox>(101)->setChecked(true);
-                             d.Control<QCheckBox>(102)->setChecked(false);
-                             d.Control<QPushButton>(2)->click();
-                         }}),
-             1);
+        Anfangszustand(d);
+        d.Control<QCheckBox>(101)->setChecked(true);
+        d.Control<QCheckBox>(102)->setChecked(false);
+        d.Control<QPushButton>(2)->click();
+    }}),
+        1);
     QVERIFY(dateien.Aufrufe.empty());
     QVERIFY(!QFile::exists(ziel));
 
     // The next opening starts from the same state again; OK prints.
-    QCOMPARE(MitDialogen(f, Befehl::TitellisteDrucken, {[&](TDialog &d) {
-                                                             Anfangszustand(d);
-                                                             Ok(d);
-                                                         },
-                                                         &Ok}),
-             2);
+    QCOMPARE(MitDialogen(f, Befehl::TitellisteDrucken,
+                 {[&](TDialog &d) {
+                      Anfangszustand(d);
+                      Ok(d);
+                  },
+                     &Ok}),
+        2);
     const QString text = PdfText(ziel);
     QVERIFY2(text.contains("Medium: Compact Cassette"), qPrintable(text));
     QVERIFY(text.contains(" 1. Lied 1 - 2:05"));

@@ -19,16 +19,15 @@ void TestKommentarumbruch::umbruch_data()
     QTest::newRow("fits") << QByteArrayList{"kurz", " "} << 10 << 10 << QByteArrayList{"kurz", " "};
     QTest::newRow("at the last blank") << QByteArrayList{"eins zwei drei vier"} << 10 << 10
                                        << QByteArrayList{"eins zwei", "drei vier"};
-    QTest::newRow("blank just after the width") << QByteArrayList{"abcdefghij klm"} << 10 << 10
-                                                << QByteArrayList{"abcdefghij", "klm"};
+    QTest::newRow("blank just after the width")
+        << QByteArrayList{"abcdefghij klm"} << 10 << 10 << QByteArrayList{"abcdefghij", "klm"};
     QTest::newRow("long word cut hard") << QByteArrayList{"abcdefghijklmnopqrstuvwxy z"} << 10 << 10
                                         << QByteArrayList{"abcdefghij", "klmnopqrst", "uvwxy z"};
     QTest::newRow("estimate too high") << QByteArrayList{"eins zwei drei vier"} << 10 << 30
                                        << QByteArrayList{"eins zwei", "drei vier"};
     QTest::newRow("estimate too low") << QByteArrayList{"eins zwei drei vier"} << 10 << 2
                                       << QByteArrayList{"eins zwei", "drei vier"};
-    QTest::newRow("width below one character") << QByteArrayList{"abc"} << 0 << 0
-                                               << QByteArrayList{"a", "b", "c"};
+    QTest::newRow("width below one character") << QByteArrayList{"abc"} << 0 << 0 << QByteArrayList{"a", "b", "c"};
     QTest::newRow("leading blank") << QByteArrayList{" abcdefghijk"} << 5 << 5
                                    << QByteArrayList{" abcd", "efghi", "jk"};
     QTest::newRow("empty line stays") << QByteArrayList{""} << 5 << 5 << QByteArrayList{""};

@@ -5,13 +5,13 @@
 #include <QPdfWriter>
 #include <QtTest>
 
+#include "platform/geraet.h"
 #include "print/druckedokument.h"
 #include "print/drucktexte.h"
-#include "platform/geraet.h"
-#include "tests/print/probeprintout.h"
 #include "print/tprintout.h"
 #include "print/tschriftblock.h"
 #include "print/tseite.h"
+#include "tests/print/probeprintout.h"
 
 namespace {
 
@@ -138,12 +138,16 @@ void TestRahmen::titel()
 
 void TestRahmen::fehlerTexte()
 {
-    QCOMPARE(DruckFehlerText("CD Liste", SP_APPABORT), std::string("'CD Liste' wurde nicht gedruckt. Drucken abgebrochen."));
+    QCOMPARE(
+        DruckFehlerText("CD Liste", SP_APPABORT), std::string("'CD Liste' wurde nicht gedruckt. Drucken abgebrochen."));
     QCOMPARE(DruckFehlerText("Cover", SP_ERROR),
-             std::string("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+        std::string("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
     QCOMPARE(DruckFehlerText("Cover", 0), std::string());
     QCOMPARE(DruckFehlerText("Cover", -6), std::string());
-    QCOMPARE(BereichFehlerText(1, 999), std::string("Wert au\xDF" "erhalb des G\xFC" "ltigkeitsbereiches (1-999)."));
+    QCOMPARE(BereichFehlerText(1, 999),
+        std::string("Wert au\xDF"
+                    "erhalb des G\xFC"
+                    "ltigkeitsbereiches (1-999)."));
 }
 
 void TestRahmen::kopien()
@@ -259,7 +263,9 @@ void TestRahmen::malGeraet()
     QVERIFY(dc.GetTextExtent("iiii").Breite < dc.GetTextExtent("WWWW").Breite);
     QVERIFY(dc.StartDoc("x"));
     QVERIFY(dc.StartPage());
-    dc.TextOut(100, 100, "Gr\xFC\xDF" "e");
+    dc.TextOut(100, 100,
+        "Gr\xFC\xDF"
+        "e");
     dc.MoveTo(0, 500);
     dc.LineTo(1000, 500);
     QVERIFY(dc.EndPage());

@@ -49,8 +49,8 @@ void TestTextstuecke::stueckliste_data()
     QTest::newRow("none") << QByteArrayList{} << 3 << QByteArray();
     QTest::newRow("one") << QByteArrayList{"Typ: CD"} << 3 << QByteArray("Typ: CD");
     QTest::newRow("three") << QByteArrayList{"a", "b", "c"} << 3 << QByteArray("a - b - c");
-    QTest::newRow("keeps the last blank") << QByteArrayList{"Gesamtzeit:  60:00 Min", "Spielzeit:  45:00 Min"}
-                                          << 2 << QByteArray("Gesamtzeit:  60:00 Min - Spielzeit:  45:00 Min ");
+    QTest::newRow("keeps the last blank") << QByteArrayList{"Gesamtzeit:  60:00 Min", "Spielzeit:  45:00 Min"} << 2
+                                          << QByteArray("Gesamtzeit:  60:00 Min - Spielzeit:  45:00 Min ");
     QTest::newRow("empty piece") << QByteArrayList{""} << 3 << QByteArray();
 }
 
@@ -89,7 +89,7 @@ void TestTextstuecke::kopfFussZeile()
     QFETCH(int, seite);
     QFETCH(QByteArray, text);
     const std::string Zeile = KopfFussZeile(bits & 1, bits & 2, bits & 4, static_cast<std::uint16_t>(seite),
-                                            "/home/anna/Musik/Sammlungen/Kassetten-und-CDs.CDs", "5.3.1996");
+        "/home/anna/Musik/Sammlungen/Kassetten-und-CDs.CDs", "5.3.1996");
     QCOMPARE(QByteArray::fromStdString(Zeile), text);
 }
 

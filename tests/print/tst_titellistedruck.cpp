@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "tests/print/beispielmedien.h"
-#include "tests/print/druckaufzeichnung.h"
 #include "print/tseite.h"
 #include "print/ttitellistedruck.h"
+#include "tests/print/beispielmedien.h"
+#include "tests/print/druckaufzeichnung.h"
 
 using namespace aufzeichnung;
 
@@ -18,19 +18,19 @@ int T(double v)
 }
 
 std::unique_ptr<TCD> Medium(std::uint8_t Typ, int Titel, bool Gemischt = false, const std::string &Kommentar = "",
-                            const std::string &TitelKommentar = "")
+    const std::string &TitelKommentar = "")
 {
     auto cd = std::make_unique<TCD>(Typ, 1, "Album", "Band", 60, 0, 0, 0, "Radio", 2, Gemischt, Kommentar);
     for (int t = 1; t <= Titel; ++t) {
         auto lied = std::make_unique<TLied>("Lied " + std::to_string(t), "Saenger " + std::to_string(t), 2, 5,
-                                            static_cast<std::uint16_t>(t), TitelKommentar);
+            static_cast<std::uint16_t>(t), TitelKommentar);
         cd->AddLied(lied);
     }
     return cd;
 }
 
-std::vector<TSeitenInhalt> Titelliste(const TCD &CD, TAufzeichnungsGeraet &G, bool MitTitelKommentar = true,
-                                      bool MitCDKommentar = true, int Kopien = 1)
+std::vector<TSeitenInhalt> Titelliste(
+    const TCD &CD, TAufzeichnungsGeraet &G, bool MitTitelKommentar = true, bool MitCDKommentar = true, int Kopien = 1)
 {
     TTitellisteDruck D("Titelliste", CD, MitTitelKommentar, MitCDKommentar);
     return Drucke(D, G, Kopien);
@@ -121,8 +121,8 @@ void TestTitellisteDruck::rest()
     QFETCH(int, spielsekunden);
     QFETCH(bool, rest);
     auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(typ), 1, "A", "B", 60, 0, 0, 0, "", 0, false, "");
-    auto lied = std::make_unique<TLied>("L", "S", static_cast<std::uint8_t>(spielsekunden / 60),
-                                        static_cast<std::uint8_t>(spielsekunden % 60), 1, "");
+    auto lied = std::make_unique<TLied>(
+        "L", "S", static_cast<std::uint8_t>(spielsekunden / 60), static_cast<std::uint8_t>(spielsekunden % 60), 1, "");
     cd->AddLied(lied);
     TAufzeichnungsGeraet G;
     const auto Texte = Titelliste(*cd, G)[0].Texte;
@@ -137,7 +137,8 @@ void TestTitellisteDruck::titelzeilen_data()
     QTest::addColumn<bool>("gemischt");
     QTest::addColumn<QByteArrayList>("zeilen");
     QTest::newRow("mixed") << true
-                           << QByteArrayList{" 1.) Lied 1", "     Saenger 1 - 2:05", " 2.) Lied 2", "     Saenger 2 - 2:05"};
+                           << QByteArrayList{
+                                  " 1.) Lied 1", "     Saenger 1 - 2:05", " 2.) Lied 2", "     Saenger 2 - 2:05"};
     QTest::newRow("single") << false << QByteArrayList{" 1. Lied 1 - 2:05", " 2. Lied 2 - 2:05"};
 }
 

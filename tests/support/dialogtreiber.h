@@ -29,7 +29,9 @@ public:
         QObject::connect(&m_takt, &QTimer::timeout, [this] { Pruefe(); });
         m_takt.start();
     }
-    TDialogTreiber(std::initializer_list<TDialogAktion> Aktionen) : TDialogTreiber(std::vector<TDialogAktion>(Aktionen)) {}
+    TDialogTreiber(std::initializer_list<TDialogAktion> Aktionen) : TDialogTreiber(std::vector<TDialogAktion>(Aktionen))
+    {
+    }
     explicit TDialogTreiber(const QList<TDialogAktion> &Aktionen)
         : TDialogTreiber(std::vector<TDialogAktion>(Aktionen.begin(), Aktionen.end()))
     {
@@ -38,7 +40,7 @@ public:
     // The number of actions that ran.
     int Gelaufen() const { return int(m_naechste); }
 
-    QStringList Titel; // of every dialog, in order
+    QStringList Titel;    // of every dialog, in order
     int Ueberzaehlig = 0; // dialogs that found no action left
 
 private:
@@ -89,10 +91,10 @@ template<class D>
 void MitDialog(const std::function<void()> &Ausloeser, std::function<void(D &)> Aktion)
 {
     const int gelaufen = MitDialogen(Ausloeser, {[&](TDialog &Dialog) {
-                                         auto *d = qobject_cast<D *>(&Dialog);
-                                         QVERIFY(d);
-                                         Aktion(*d);
-                                     }});
+        auto *d = qobject_cast<D *>(&Dialog);
+        QVERIFY(d);
+        Aktion(*d);
+    }});
     QCOMPARE(gelaufen, 1);
 }
 

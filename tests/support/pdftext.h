@@ -29,7 +29,7 @@ inline QRectF Wortbox(const QString &Pdf, const QString &Wort)
     if (!m.hasMatch())
         return QRectF(-1, -1, 0, 0);
     return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
 }
 
 // The top left corner of a word in points.

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "print/druckedokument.h"
-#include "platform/geraet.h"
 #include "model/sammlungsdatei.h"
+#include "platform/geraet.h"
+#include "print/druckedokument.h"
 #include "print/tcdlistedruck.h"
 #include "print/ttitellistedruck.h"
 
