@@ -60,10 +60,40 @@ std::string SortForm(std::string_view Text)
 
 std::string_view SortForm(std::string_view Text, std::string &Ziel)
 {
-    ReplaceSharpS(Text, Ziel);
-    for (char &c : Ziel)
-        c = UpCase(c);
-    std::string_view v = OhneRandBlanks(Ziel);
+    Ziel.resize(KurzTextLaenge);
+    const std::string_view v = SortForm(Text, Ziel.data());
+    if (v.empty()) {
+        Ziel.clear();
+        return {};
+    }
+    const auto ab = static_cast<std::size_t>(v.data() - Ziel.data());
+    Ziel.resize(ab + v.size());
+    return std::string_view(Ziel).substr(ab);
+}
+
+std::string_view SortForm(std::string_view Text, char *Ziel)
+{
+    // Capitals from the library's own table, looked up once; one pass
+    // replaces "ß" and upper-cases, as far as the text's room allows.
+    static const std::array<char, 256> gross = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<std::size_t>(c)] = UpCase(static_cast<char>(c));
+        return t;
+    }();
+    std::size_t n = 0;
+    for (const char c : Text) {
+        if (static_cast<unsigned char>(c) == 0xDF) {
+            Ziel[n++] = gross['s'];
+            if (n < KurzTextLaenge)
+                Ziel[n++] = gross['s'];
+        } else {
+            Ziel[n++] = gross[static_cast<unsigned char>(c)];
+        }
+        if (n >= KurzTextLaenge)
+            break;
+    }
+    std::string_view v = OhneRandBlanks(std::string_view(Ziel, n));
     if (!v.empty() && v.front() == '_') {
         const auto blank = v.find(' ');
         if (blank != std::string_view::npos)

@@ -11,6 +11,8 @@ constexpr int StringsGleich = -2;
 std::string SortForm(std::string_view Text);
 // The same into Ziel, whose room is reused; the view is into Ziel.
 std::string_view SortForm(std::string_view Text, std::string &Ziel);
+// The same into Ziel, room for KurzTextLaenge characters; the view is into Ziel.
+std::string_view SortForm(std::string_view Text, char *Ziel);
 // -2 equal sort forms, -1 S1 first, 1 S1 after, in direction 1 (ascending)
 // or 2 (descending).
 int StringVergleich(std::string_view S1, std::string_view S2, std::uint8_t Richtung);

@@ -92,8 +92,8 @@ std::string TCD::GetQuelle() const
 
 void TCD::MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const
 {
-    // A re-sort makes one for every medium: the working text is kept.
-    thread_local std::string puffer;
+    // A re-sort makes one for every medium: no working text on the heap.
+    char puffer[KurzTextLaenge];
     Form = TText(SortForm(Text, puffer));
     m_sortFormen = static_cast<std::uint8_t>(m_sortFormen | Bit);
 }

@@ -40,6 +40,7 @@ public:
     // The same texts without a copy, valid while the medium is unchanged.
     std::string_view CDTitelView() const { return m_cdTitel.View(); }
     std::string_view CDInterpretView() const { return m_cdInterpret.View(); }
+    std::string_view QuelleView() const { return m_quelle.View(); }
     std::string GetQuelle() const; // at most 255 characters
     const std::string &GetKommentar() const { return m_kommentar; }
     const std::string &GetBilddatei() const { return m_bilddatei; }

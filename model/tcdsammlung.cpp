@@ -1,11 +1,13 @@
 #include "model/tcdsammlung.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kelvorin/zahltext/zahltext.h"
 #include "model/stringvergleich.h"
 #include "model/teinfuegereihe.h"
 
@@ -81,9 +83,39 @@ struct TSchluessel
     unsigned Zahl[4];
 };
 
-TSchluessel SchluesselVon(const TCD &CD)
+// The sort forms of a re-sort, in blocks that are never moved: made in one
+// pass without an allocation per text, and dropped with the re-sort.
+class TFormVorrat final
 {
-    return {{CD.SortInterpret(), CD.SortTitel(), CD.SortQuelle()},
+public:
+    std::string_view Form(std::string_view Text)
+    {
+        Text = Text.substr(0, KurzTextLaenge);
+        if (m_frei < KurzTextLaenge) {
+            m_bloecke.push_back(std::make_unique<char[]>(BlockGroesse));
+            m_naechste = m_bloecke.back().get();
+            m_frei = BlockGroesse;
+        }
+        const std::string_view f = SortForm(Text, m_naechste);
+        if (f.empty())
+            return {};
+        const auto belegt = static_cast<std::size_t>(f.data() + f.size() - m_naechste);
+        m_naechste += belegt;
+        m_frei -= belegt;
+        return f;
+    }
+
+private:
+    static constexpr std::size_t BlockGroesse = std::size_t{1} << 16;
+
+    std::vector<std::unique_ptr<char[]>> m_bloecke;
+    char *m_naechste = nullptr;
+    std::size_t m_frei = 0;
+};
+
+TSchluessel SchluesselVon(const TCD &CD, TFormVorrat &Vorrat)
+{
+    return {{Vorrat.Form(CD.CDInterpretView()), Vorrat.Form(CD.CDTitelView()), Vorrat.Form(CD.QuelleView())},
         {CD.GetCDZahl(), CD.GetSpieldauer().InSekunden(), CD.GetRestzeit().InSekunden(),
             CD.GetBandlaenge().InSekunden()}};
 }
@@ -114,14 +146,6 @@ std::vector<TGueltigesPaar> GueltigePaare(const TSortKriterien &K)
         }
     }
     return r;
-}
-
-// One pair in the plain order of the ranks.
-int VergleichePaar(const TGueltigesPaar &P, const TSchluessel &A, const TSchluessel &B)
-{
-    if (P.Stelle < 3)
-        return RangVergleich(A.Text[P.Stelle], B.Text[P.Stelle], P.Richtung);
-    return VergleicheZahl(A.Zahl[P.Stelle - 3], B.Zahl[P.Stelle - 3], P.Richtung);
 }
 
 // Beyond this many media that tie on every key, twins among them are not sought.
@@ -169,70 +193,83 @@ bool TCDSammlung::OrdnungDurchSortieren(std::vector<int> &Reihe) const
 {
     const std::size_t n = m_items.size();
     const std::vector<TGueltigesPaar> paare = GueltigePaare(m_kriterien);
-    // The keys side by side and the sort forms in one block, so that the
-    // comparisons do not wander through the records.
+    const std::size_t k = paare.size();
+    TFormVorrat vorrat;
     std::vector<TSchluessel> s;
     s.reserve(n);
-    std::size_t textLaenge = 0;
-    for (const Ptr &cd : m_items) {
-        s.push_back(SchluesselVon(*cd));
-        for (const std::string_view t : s.back().Text)
-            textLaenge += t.size();
-    }
-    std::string texte;
-    texte.reserve(textLaenge);
-    for (TSchluessel &k : s)
-        for (std::string_view &t : k.Text) {
-            const std::size_t ab = texte.size();
-            texte.append(t);
-            t = std::string_view(texte.data() + ab, t.size());
-        }
-    // The text pairs' first characters as numbers, a row per medium.
-    const std::size_t k = paare.size();
-    std::vector<std::uint64_t> praefix(n * k);
+    for (const Ptr &cd : m_items)
+        s.push_back(SchluesselVon(*cd, vorrat));
+    // Every pair as a number, a row per medium: a number key in its direction,
+    // a text key's first eight ranks. Equal numbers of a text key leave the
+    // order to the texts only where one is longer than eight characters.
+    std::vector<std::uint64_t> wert(n * k);
     for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t p = 0; p < k; ++p)
-            if (paare[p].Stelle < 3)
-                praefix[i * k + p] = RangPraefix(s[i].Text[paare[p].Stelle], paare[p].Richtung);
-    Reihe.resize(n);
-    std::iota(Reihe.begin(), Reihe.end(), 0);
-    std::sort(Reihe.begin(), Reihe.end(), [&](int a, int b) {
-        const auto ia = static_cast<std::size_t>(a);
-        const auto ib = static_cast<std::size_t>(b);
         for (std::size_t p = 0; p < k; ++p) {
-            if (paare[p].Stelle < 3) {
-                const std::uint64_t pa = praefix[ia * k + p];
-                const std::uint64_t pb = praefix[ib * k + p];
-                if (pa != pb)
-                    return pa < pb;
-            }
-            const int r = VergleichePaar(paare[p], s[ia], s[ib]);
-            if (r != StringsGleich)
-                return r < 0;
-        }
-        return a > b;
-    });
-    std::size_t lauf = 0; // first of the media that tie on every key with the current one
-    for (std::size_t k = 1; k <= n; ++k) {
-        bool gleichstand = k < n;
-        for (std::size_t p = 0; gleichstand && p < paare.size(); ++p) {
-            const TSchluessel &x = s[static_cast<std::size_t>(Reihe[k - 1])];
-            const TSchluessel &y = s[static_cast<std::size_t>(Reihe[k])];
             const int stelle = paare[p].Stelle;
-            if (VergleichePaar(paare[p], x, y) != StringsGleich)
+            const bool auf = paare[p].Richtung == Aufsteigend;
+            wert[i * k + p] = stelle < 3 ? RangPraefix(s[i].Text[stelle], paare[p].Richtung)
+                : auf                    ? s[i].Zahl[stelle - 3]
+                                         : ~std::uint64_t{s[i].Zahl[stelle - 3]};
+        }
+    const auto lang = [&](std::size_t Stelle, std::size_t a, std::size_t b) {
+        return Stelle < 3 && (s[a].Text[Stelle].size() > 8 || s[b].Text[Stelle].size() > 8);
+    };
+    // The first pair's number beside the item number, so that most
+    // comparisons of the sort touch nothing else.
+    struct TEintrag
+    {
+        std::uint64_t Erster;
+        int Nummer;
+    };
+    std::vector<TEintrag> e(n);
+    for (std::size_t i = 0; i < n; ++i)
+        e[i] = {k ? wert[i * k] : 0, static_cast<int>(i)};
+    std::sort(e.begin(), e.end(), [&](const TEintrag &x, const TEintrag &y) {
+        if (x.Erster != y.Erster)
+            return x.Erster < y.Erster;
+        const auto ia = static_cast<std::size_t>(x.Nummer);
+        const auto ib = static_cast<std::size_t>(y.Nummer);
+        for (std::size_t p = 0; p < k; ++p) {
+            const std::uint64_t pa = wert[ia * k + p];
+            const std::uint64_t pb = wert[ib * k + p];
+            if (pa != pb)
+                return pa < pb;
+            const auto stelle = static_cast<std::size_t>(paare[p].Stelle);
+            if (lang(stelle, ia, ib)) {
+                const int r = RangVergleich(s[ia].Text[stelle], s[ib].Text[stelle], paare[p].Richtung);
+                if (r != StringsGleich)
+                    return r < 0;
+            }
+        }
+        return x.Nummer > y.Nummer;
+    });
+    Reihe.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        Reihe[i] = e[i].Nummer;
+    std::size_t lauf = 0; // first of the media that tie on every key with the current one
+    for (std::size_t j = 1; j <= n; ++j) {
+        bool gleichstand = j < n;
+        for (std::size_t p = 0; gleichstand && p < k; ++p) {
+            const auto ix = static_cast<std::size_t>(Reihe[j - 1]);
+            const auto iy = static_cast<std::size_t>(Reihe[j]);
+            const auto stelle = static_cast<std::size_t>(paare[p].Stelle);
+            if (wert[ix * k + p] != wert[iy * k + p])
                 gleichstand = false;
-            else if (stelle < 3 && x.Text[stelle] != y.Text[stelle])
+            else if (lang(stelle, ix, iy)
+                && RangVergleich(s[ix].Text[stelle], s[iy].Text[stelle], paare[p].Richtung) != StringsGleich)
+                gleichstand = false;
+            else if (stelle < 3 && s[ix].Text[stelle] != s[iy].Text[stelle])
                 return false;
         }
         if (gleichstand)
             continue;
-        if (k - lauf > MaxGleichstand)
+        if (j - lauf > MaxGleichstand)
             return false;
-        for (std::size_t i = lauf; i < k; ++i)
-            for (std::size_t j = i + 1; j < k; ++j)
-                if (At(Reihe[i])->GleicheAngaben(*At(Reihe[j])))
+        for (std::size_t i = lauf; i < j; ++i)
+            for (std::size_t m = i + 1; m < j; ++m)
+                if (At(Reihe[i])->GleicheAngaben(*At(Reihe[m])))
                     return false;
-        lauf = k;
+        lauf = j;
     }
     return true;
 }
