@@ -197,8 +197,17 @@ bool TCDSammlung::OrdnungDurchSortieren(std::vector<int> &Reihe) const
     TFormVorrat vorrat;
     std::vector<TSchluessel> s;
     s.reserve(n);
-    for (const Ptr &cd : m_items)
-        s.push_back(SchluesselVon(*cd, vorrat));
+    // The records lie apart in memory: each is asked for a few media ahead,
+    // so that its texts are at hand when their forms are made.
+    constexpr std::size_t Voraus = 8;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + Voraus < n) {
+            const char *satz = reinterpret_cast<const char *>(m_items[i + Voraus].get());
+            for (std::size_t ab = 0; ab < sizeof(TCD); ab += 64)
+                __builtin_prefetch(satz + ab);
+        }
+        s.push_back(SchluesselVon(*m_items[i], vorrat));
+    }
     // Every pair as a number, a row per medium: a number key in its direction,
     // a text key's first eight ranks. Equal numbers of a text key leave the
     // order to the texts only where one is longer than eight characters.
