@@ -1,7 +1,9 @@
 #include "export/exportieren.h"
 
+#include <array>
 #include <filesystem>
 #include <system_error>
+#include <type_traits>
 
 #include "export/exportwerte.h"
 #include "kelvorin/kelvorin.h"
@@ -142,18 +144,36 @@ private:
     template<class Satz>
     void Zeile(TErgebnis &E, const Satz &S, const char *Art)
     {
+        const bool istTitel = std::is_same_v<Satz, TLied>;
+        TFest &fest = m_fest[istTitel];
         for (int i = 1; i <= AnzahlExportFelder; ++i)
             if (m_auswahl.Gewaehlt(i)) {
-                const std::string text = AsciiText(i, S);
-                E([&] { return ASC_WRITEDATA(&m_datei, text.c_str()); });
+                if (VomSatzAbhaengig(i, istTitel)) {
+                    const std::string text = AsciiText(i, S);
+                    E([&] { return ASC_WRITEDATA(&m_datei, text.c_str()); });
+                    continue;
+                }
+                // The same in every record of this kind: built once.
+                if (!fest.Da[i]) {
+                    fest.Text[i] = AsciiText(i, S);
+                    fest.Da[i] = true;
+                }
+                E([&] { return ASC_WRITEDATA(&m_datei, fest.Text[i].c_str()); });
             }
         if (m_auswahl.TitelExportiert())
             E([&] { return ASC_WRITEDATA(&m_datei, Art); });
         E([&] { return ASC_SATZENDE(&m_datei); });
     }
 
+    struct TFest
+    {
+        std::array<std::string, AnzahlExportFelder + 1> Text;
+        std::array<bool, AnzahlExportFelder + 1> Da{};
+    };
+
     const TExportAuswahl &m_auswahl;
     TDatei m_datei{};
+    TFest m_fest[2]; // medium records, title records
 };
 
 } // namespace

@@ -66,6 +66,11 @@ TDBaseWert DBaseWert(int i, const TLied &Lied)
     }
 }
 
+bool VomSatzAbhaengig(int i, bool IstTitel)
+{
+    return IstTitel ? i >= ErstesTitelFeld : i < ErstesTitelFeld;
+}
+
 std::string AsciiText(int i, const TCD &CD)
 {
     switch (i) {

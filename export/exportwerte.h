@@ -19,6 +19,10 @@ struct TDBaseWert
 TDBaseWert DBaseWert(int i, const TCD &CD);
 TDBaseWert DBaseWert(int i, const TLied &Lied);
 
+// Whether field i of a record of this kind comes from the record; the others
+// (the title fields of a medium record and back) are the same in every record.
+bool VomSatzAbhaengig(int i, bool IstTitel);
+
 // The text of field i in a delimited line.
 std::string AsciiText(int i, const TCD &CD);
 std::string AsciiText(int i, const TLied &Lied);

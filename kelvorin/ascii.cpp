@@ -112,6 +112,27 @@ int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
         return kv_Kanalzustand;
     // Converted in a buffer of the writer's own, so a value costs no heap call;
     // a doubled enclosing character needs at most twice the room.
+    // The common case: one enclosing character and room in the waiting block
+    // even if every byte were doubled. Then nothing would flush in between,
+    // so the value goes straight into the block in one pass.
+    if (DatenZeichen.size() == 1) {
+        const std::size_t roh = Data ? strnlen(Data, ArbeitsBereich) : 0;
+        if (char *ziel = Buf_Platz(1 + 2 * roh + Abschluss.size())) {
+            const char d = DatenZeichen[0];
+            const unsigned char *t = OemTabelle();
+            char *p = ziel;
+            *p++ = d;
+            for (std::size_t i = 0; i < roh; ++i) {
+                const char c = static_cast<char>(t[static_cast<unsigned char>(Data[i])]);
+                *p++ = c;
+                if (c == d)
+                    *p++ = c;
+            }
+            std::memcpy(p, Abschluss.data(), Abschluss.size());
+            Buf_Belegt(static_cast<std::size_t>(p - ziel) + Abschluss.size());
+            return kv_Ok;
+        }
+    }
     static char arbeit[2 * ArbeitsBereich];
     const std::size_t n = Data ? AnsiInOemBisNull(Data, arbeit, ArbeitsBereich) : 0;
     std::size_t laenge = n;

@@ -300,14 +300,21 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     // Called once per value: the name is upper-cased into a NUL-padded array
     // on the stack and fields compared as ten bytes. A name longer than ten
     // characters matches no field; the last field that matches wins.
-    const std::size_t laenge = AFeldName ? strnlen(AFeldName, NamensLaenge + 1) : 0;
-    const TFeldNamen *feld = nullptr;
-    if (laenge <= NamensLaenge) {
-        char gesucht[NamensLaenge] = {};
-        for (std::size_t i = 0; i < laenge; ++i)
-            gesucht[i] = UpCase(AFeldName[i]);
-        feld = FindeFeld(AFeldNamen, gesucht);
-    }
+    // One pass finds the end and upper-cases; ASCII letters inline.
+    char gesucht[NamensLaenge] = {};
+    std::size_t laenge = 0;
+    if (AFeldName)
+        for (; laenge <= NamensLaenge && AFeldName[laenge]; ++laenge) {
+            if (laenge == NamensLaenge) {
+                ++laenge; // longer than a name can be
+                break;
+            }
+            const char c = AFeldName[laenge];
+            gesucht[laenge] = c >= 'a' && c <= 'z'     ? static_cast<char>(c - 'a' + 'A')
+                : static_cast<unsigned char>(c) < 0x80 ? c
+                                                       : UpCase(c);
+        }
+    const TFeldNamen *feld = laenge <= NamensLaenge ? FindeFeld(AFeldNamen, gesucht) : nullptr;
     if (!feld)
         return kv_FeldFehlt;
 

@@ -90,6 +90,11 @@ const std::array<unsigned char, 256> &Tabelle()
 
 } // namespace
 
+const unsigned char *OemTabelle()
+{
+    return Tabelle().data();
+}
+
 unsigned char AnsiInOem(unsigned char Ch)
 {
     return Tabelle()[Ch];

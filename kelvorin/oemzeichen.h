@@ -10,6 +10,8 @@ namespace kelvorin {
 constexpr unsigned char OemErsatz = '?';
 
 unsigned char AnsiInOem(unsigned char Ch);
+// The whole table, for loops that convert byte by byte.
+const unsigned char *OemTabelle();
 // Converts Anzahl bytes from Quelle to Ziel (which may be the same).
 void AnsiInOem(const char *Quelle, char *Ziel, std::size_t Anzahl);
 // Converts up to the first NUL, at most Hoechstens bytes; gives their number.
