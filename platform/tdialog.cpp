@@ -177,16 +177,6 @@ void TDialog::SetzePruefung(int Id, const TZahlValidator &Regel)
     SetzePruefung(Id, std::make_unique<TZahlPruefung>(Regel));
 }
 
-void TDialog::SetzeZeitPruefung(int Id, std::string_view Min, std::string_view Max)
-{
-    SetzePruefung(Id, std::make_unique<TZeitPruefung>(Min, Max));
-}
-
-void TDialog::SetzeZahlPruefung(int Id, std::int32_t Min, std::int32_t Max)
-{
-    SetzePruefung(Id, std::make_unique<TZahlPruefung>(Min, Max));
-}
-
 void TDialog::SetzeTextLaenge(int Id, int Laenge)
 {
     if (auto *e = Control<QLineEdit>(Id))

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -54,11 +53,9 @@ public:
     // earlier check of the field is replaced.
     void SetzePruefung(int Id, std::unique_ptr<TFeldPruefung> Pruefung);
     // The model's rule of the field, so that the dialog and the batch front
-    // end check alike; prefer these to bounds of the dialog's own.
+    // end check alike.
     void SetzePruefung(int Id, const TZeitValidator &Regel);
     void SetzePruefung(int Id, const TZahlValidator &Regel);
-    void SetzeZeitPruefung(int Id, std::string_view Min, std::string_view Max);
-    void SetzeZahlPruefung(int Id, std::int32_t Min, std::int32_t Max);
     // The longest text an entry field takes (buffer length less one).
     void SetzeTextLaenge(int Id, int Laenge);
 

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/tzahlvalidator.h"
+#include "model/tzeitvalidator.h"
 #include "model/zeichensatz.h"
 #include "platform/ansitext.h"
 #include "platform/tdialog.h"
@@ -36,9 +38,9 @@ public:
         feld(new QPushButton(QStringLiteral("&Ok")), 1);
         feld(new QPushButton(QStringLiteral("&Abbruch")), 2);
         Aufbauen({101, 102, 103, 104, 105});
-        SetzeZeitPruefung(101, "0:01", "255:59");
-        SetzeZahlPruefung(102, 1, 999);
-        SetzeZeitPruefung(105, "0:01", "255:59");
+        SetzePruefung(101, TZeitValidator("0:01", "255:59"));
+        SetzePruefung(102, TZahlValidator(1, 999));
+        SetzePruefung(105, TZeitValidator("0:01", "255:59"));
         SetzeTransfer({QStringLiteral("3:00"), QStringLiteral("5"), QString(), QStringLiteral("3:00")});
     }
 };
