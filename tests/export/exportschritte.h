@@ -6,9 +6,23 @@
 #include <QList>
 #include <QTest>
 
-#include "tests/support/bediener.h"
+#include "tests/support/dialogtreiber.h"
 
+// The dialog driver under the names the export tests use.
 namespace bedienung {
+
+using TSchritt = TDialogAktion;
+using TBediener = TDialogTreiber;
+using ::Druecke;
+
+inline TSchritt Ok()
+{
+    return Knopf(1);
+}
+inline TSchritt Abbruch()
+{
+    return Knopf(2);
+}
 
 // EXPORT_FORMAT: 101 ASCII, 102 dBase.
 inline TSchritt Format(int Id)
