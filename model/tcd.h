@@ -37,7 +37,8 @@ public:
     bool GetGemischt() const { return m_gemischt != 0; }
     std::string GetCDTitel() const;     // at most 255 characters
     std::string GetCDInterpret() const; // at most 255 characters
-    // The same texts without a copy, valid while the medium is unchanged.
+    // The same texts without a copy (not cut, and followed by a NUL), valid
+    // while the medium is unchanged.
     std::string_view CDTitelView() const { return m_cdTitel.View(); }
     std::string_view CDInterpretView() const { return m_cdInterpret.View(); }
     std::string_view QuelleView() const { return m_quelle.View(); }

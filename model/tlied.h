@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/tminsek.h"
 #include "model/tstreamable.h"
@@ -34,6 +35,11 @@ public:
     TMinSek GetDauer() const { return TMinSek::AusSekunden(m_dauer); }
     std::uint16_t GetPosition() const { return m_position; }
     std::string GetLiedKommentar() const { return m_liedKommentar.Str(); }
+    // The texts in place, each followed by a NUL, for loops over every title
+    // (the export).
+    std::string_view LiedTitelView() const { return m_liedTitel.View(); }
+    std::string_view LiedInterpretView() const { return m_liedInterpret.View(); }
+    std::string_view LiedKommentarView() const { return m_liedKommentar.View(); }
 
     // Pattern match: "*" in a text and 0 in a number mean any; the all-any
     // pattern matches only titles of duration 0.

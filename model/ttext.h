@@ -1,7 +1,8 @@
 #pragma once
 // A text of a record in 16 bytes: up to 15 characters in place, a longer one
 // in a heap block of its own. A large collection holds a million title texts,
-// most of them short, and a std::string takes twice the room.
+// most of them short, and a std::string takes twice the room. A NUL follows
+// the text in both forms, so that it goes to a C interface as it is (CStr).
 
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +13,13 @@
 class TText final
 {
 public:
-    TText() noexcept { m_platz[Marke] = Leer; }
+    TText() noexcept { LeerMachen(); }
     explicit TText(std::string_view Text) { Setze(Text); }
     TText(const TText &Andere) { Setze(Andere.View()); }
     TText(TText &&Andere) noexcept
     {
         std::memcpy(m_platz, Andere.m_platz, sizeof m_platz);
-        Andere.m_platz[Marke] = Leer;
+        Andere.LeerMachen();
     }
     TText &operator=(const TText &Andere)
     {
@@ -33,7 +34,7 @@ public:
         if (this != &Andere) {
             Freigeben();
             std::memcpy(m_platz, Andere.m_platz, sizeof m_platz);
-            Andere.m_platz[Marke] = Leer;
+            Andere.LeerMachen();
         }
         return *this;
     }
@@ -48,6 +49,8 @@ public:
     std::size_t size() const { return View().size(); }
     bool empty() const { return View().empty(); }
     std::string Str() const { return std::string(View()); }
+    // The text up to its first NUL (a text may hold NULs of its own).
+    const char *CStr() const { return View().data(); }
 
 private:
     // The last byte holds 15 minus the length of a text in place, so that
@@ -61,6 +64,12 @@ private:
     {
         if (m_platz[Marke] == AufDemHeap)
             delete[] HeapDaten();
+        LeerMachen();
+    }
+    // A text of 15 characters in place ends in the mark, which is then 0.
+    void LeerMachen() noexcept
+    {
+        m_platz[0] = '\0';
         m_platz[Marke] = Leer;
     }
     char *HeapDaten() const

@@ -1,5 +1,6 @@
 #include "model/zeit.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "kelvorin/zahltext/zahltext.h"
@@ -36,5 +37,15 @@ std::string ZeitInString(std::uint16_t Sekunden)
 
 std::string ZeitInString(const TMinSek &Zeit)
 {
-    return GanzzahlInString(Zeit.Minuten, 0) + ":" + PrependZeros(GanzzahlInString(Zeit.Sekunden, 0), 2);
+    char text[ZeitTextPlatz];
+    return std::string(text, ZeitInText(Zeit, text));
+}
+
+char *ZeitInText(const TMinSek &Zeit, char *Ziel)
+{
+    char *p = std::to_chars(Ziel, Ziel + ZeitTextPlatz, Zeit.Minuten).ptr;
+    *p++ = ':';
+    if (Zeit.Sekunden < 10)
+        *p++ = '0';
+    return std::to_chars(p, Ziel + ZeitTextPlatz, Zeit.Sekunden).ptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "min:sec" text form of durations.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,3 +30,7 @@ TZeitWert StringInZeit(std::string_view Text);
 // 0 -> "0:00", 65 -> "1:05", 15359 -> "255:59".
 std::string ZeitInString(std::uint16_t Sekunden);
 std::string ZeitInString(const TMinSek &Zeit);
+// The same text into Ziel, which holds ZeitTextPlatz bytes; gives the end of
+// the text (no NUL is written). The export formats a time per record with it.
+constexpr std::size_t ZeitTextPlatz = 9; // "65535:255"
+char *ZeitInText(const TMinSek &Zeit, char *Ziel);

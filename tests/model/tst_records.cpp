@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cstring>
+
 #include "model/tcd.h"
 #include "model/tcddaten.h"
 #include "model/tinstream.h"
@@ -376,6 +378,13 @@ void TestRecords::titeltexteJederLaenge()
     QCOMPARE(gelesen.GetLiedKommentar(), text);
     QVERIFY(gelesen.PasstZu(TLied(kurz, "*", 0, 0, 0, "")));
     QCOMPARE(lied.Kopie(3)->GetLiedKommentar(), text.substr(0, 3));
+
+    // The export hands the texts in place to C: each ends in a NUL, in every
+    // object above, the one moved from included.
+    for (const TLied *l : std::initializer_list<const TLied *>{&lied, &ziel, &bewegt, &gelesen, &kopie})
+        for (const std::string_view v : {l->LiedTitelView(), l->LiedInterpretView(), l->LiedKommentarView()})
+            QCOMPARE(std::strlen(v.data()), v.size());
+    QVERIFY(kopie.LiedKommentarView().empty());
 }
 
 QTEST_APPLESS_MAIN(TestRecords)
