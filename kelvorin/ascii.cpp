@@ -24,6 +24,29 @@ std::string DatenZeichen = "\"";
 std::string Trennzeichen = ", ";
 std::string Abschluss = DatenZeichen + Trennzeichen; // what ends every value
 
+// The settings of the common case as plain bytes, so that a value reads
+// nothing else: one enclosing character and an ending of at most 16 bytes.
+struct TKurzform
+{
+    bool Gilt = true;
+    char Zeichen = '"';
+    std::uint8_t EndeLaenge = 3;
+    char Ende[16] = {'"', ',', ' '};
+};
+TKurzform Kurzform;
+
+void NeueEinstellung()
+{
+    Abschluss = DatenZeichen + Trennzeichen;
+    Kurzform = TKurzform{};
+    Kurzform.Gilt = DatenZeichen.size() == 1 && Abschluss.size() <= sizeof Kurzform.Ende;
+    if (!Kurzform.Gilt)
+        return;
+    Kurzform.Zeichen = DatenZeichen[0];
+    Kurzform.EndeLaenge = static_cast<std::uint8_t>(Abschluss.size());
+    std::memcpy(Kurzform.Ende, Abschluss.data(), Abschluss.size());
+}
+
 std::string Kurztext(const char *Text)
 {
     return Text ? std::string(Text, strnlen(Text, KurzTextLaenge)) : std::string();
@@ -97,42 +120,21 @@ int16_t ASC_CREATEFILE(TDatei *F, const char *FileName)
 void ASC_SETTRENNZEICHEN(const char *ATrennzeichen)
 {
     Trennzeichen = Kurztext(ATrennzeichen);
-    Abschluss = DatenZeichen + Trennzeichen;
+    NeueEinstellung();
 }
 
 void ASC_SETDATENZEICHEN(const char *ADatenzeichen)
 {
     DatenZeichen = Kurztext(ADatenzeichen);
-    Abschluss = DatenZeichen + Trennzeichen;
+    NeueEinstellung();
 }
 
-int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
+namespace {
+
+// A value that may not fit into the waiting block, or other enclosing texts:
+// converted in a buffer of the writer's own, so a value costs no heap call.
+[[gnu::noinline]] int16_t UeberArbeitsbereich(TDatei &F, const char *Data)
 {
-    if (!KanalInUse() || !F)
-        return kv_Kanalzustand;
-    // Converted in a buffer of the writer's own, so a value costs no heap call;
-    // a doubled enclosing character needs at most twice the room.
-    // The common case: one enclosing character and room in the waiting block
-    // even if every byte were doubled. Then nothing would flush in between,
-    // so the value goes straight into the block in one pass.
-    if (DatenZeichen.size() == 1) {
-        const std::size_t roh = Data ? strnlen(Data, ArbeitsBereich) : 0;
-        if (char *ziel = Buf_Platz(1 + 2 * roh + Abschluss.size())) {
-            const char d = DatenZeichen[0];
-            const unsigned char *t = OemTabelle();
-            char *p = ziel;
-            *p++ = d;
-            for (std::size_t i = 0; i < roh; ++i) {
-                const char c = static_cast<char>(t[static_cast<unsigned char>(Data[i])]);
-                *p++ = c;
-                if (c == d)
-                    *p++ = c;
-            }
-            std::memcpy(p, Abschluss.data(), Abschluss.size());
-            Buf_Belegt(static_cast<std::size_t>(p - ziel) + Abschluss.size());
-            return kv_Ok;
-        }
-    }
     static char arbeit[2 * ArbeitsBereich];
     const std::size_t n = Data ? AnsiInOemBisNull(Data, arbeit, ArbeitsBereich) : 0;
     std::size_t laenge = n;
@@ -156,12 +158,55 @@ int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
         }
     }
 
-    Kette kette(*F);
+    Kette kette(F);
     kette.Text(DatenZeichen);
     for (std::size_t ab = 0; ab < laenge; ab += StueckLaenge)
         kette.Text(std::string_view(arbeit + ab, std::min(StueckLaenge, laenge - ab)));
     kette.Text(Abschluss);
     return kette.Ergebnis();
+}
+
+} // namespace
+
+int16_t ASC_WRITEDATA(TDatei *F, const char *Data)
+{
+    if (!KanalInUse() || !F)
+        return kv_Kanalzustand;
+    // The common case: one enclosing character, and a value that fits into
+    // the waiting block even with every byte doubled. Then nothing would
+    // flush in between, so it goes straight into the block in one pass that
+    // stops at its NUL. The ending goes in as 16 bytes, of which its length
+    // is taken.
+    const std::size_t frei = BufferSize - kanal::Buf_Pos;
+    constexpr std::size_t EndeRaum = sizeof Kurzform.Ende;
+    if (Kurzform.Gilt && frei >= 1 + EndeRaum) {
+        const std::size_t hoechstens = (frei - 1 - EndeRaum) / 2;
+        static_assert(BufferSize / 2 < ArbeitsBereich, "a value here is never cut");
+        static const unsigned char *const t = OemTabelle();
+        const char d = Kurzform.Zeichen;
+        const std::size_t endeLaenge = Kurzform.EndeLaenge;
+        char ende[EndeRaum];
+        std::memcpy(ende, Kurzform.Ende, EndeRaum);
+        const char *const q = Data ? Data : "";
+        char *const anfang = kanal::Buffer + kanal::Buf_Pos;
+        char *p = anfang;
+        *p++ = d;
+        std::size_t i = 0;
+        for (; i < hoechstens && q[i]; ++i) {
+            const char c = static_cast<char>(t[static_cast<unsigned char>(q[i])]);
+            *p++ = c;
+            if (c == d)
+                *p++ = c;
+        }
+        // Ended at its NUL within the bound: it fit. Otherwise what was
+        // written is not taken in.
+        if (!q[i]) {
+            std::memcpy(p, ende, EndeRaum);
+            Buf_Belegt(static_cast<std::size_t>(p - anfang) + endeLaenge);
+            return kv_Ok;
+        }
+    }
+    return UeberArbeitsbereich(*F, Data);
 }
 
 int16_t ASC_SATZENDE(TDatei *F)

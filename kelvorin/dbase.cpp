@@ -8,6 +8,8 @@
 #include "kelvorin/zahltext/zahltext.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -68,7 +70,7 @@ struct TFeldSuche
     std::uint64_t Stand = 0;
     const TFeldNamen *Liste = nullptr;
     std::vector<const TFeldNamen *> Felder;
-    std::vector<bool> Letzter; // no later field holds the same name
+    std::vector<unsigned char> Letzter; // no later field holds the same name
     std::size_t Naechster = 0;
 };
 
@@ -78,6 +80,38 @@ TFeldSuche Suche;
 bool GleicherName(const TFeldNamen &Feld, const char *Name)
 {
     return std::memcmp(Feld.FeldName, Name, NamensLaenge) == 0;
+}
+
+// Name (as the caller gives it) upper-cased and NUL-padded to ten bytes is
+// the field's name: what the full search compares, without building it.
+bool IstDerName(const TFeldNamen &Feld, const char *Name)
+{
+    for (std::size_t k = 0; k < NamensLaenge; ++k) {
+        const char c = Name[k];
+        if (!c) {
+            for (; k < NamensLaenge; ++k)
+                if (Feld.FeldName[k])
+                    return false;
+            return true;
+        }
+        if (UpCase(c) != Feld.FeldName[k])
+            return false;
+    }
+    return !Name[NamensLaenge]; // longer than a name can be
+}
+
+// The upper-cased and padded name; false when it is longer than ten.
+bool GesuchterName(const char *Name, char (&Gesucht)[NamensLaenge])
+{
+    std::memset(Gesucht, 0, sizeof Gesucht);
+    if (!Name)
+        return true;
+    for (std::size_t k = 0; Name[k]; ++k) {
+        if (k == NamensLaenge)
+            return false;
+        Gesucht[k] = UpCase(Name[k]);
+    }
+    return true;
 }
 
 const TFeldNamen *FindeFeld(const TFeldNamen *Liste, const char *Name)
@@ -100,16 +134,61 @@ const TFeldNamen *FindeFeld(const TFeldNamen *Liste, const char *Name)
     if (n == 0)
         return nullptr;
     std::size_t i = Suche.Naechster < n ? Suche.Naechster : 0;
-    if (!Suche.Letzter[i] || !GleicherName(*Suche.Felder[i], Name)) {
+    // The values come in the fields' order: the next field is nearly always it.
+    if (!Name || !Suche.Letzter[i] || !IstDerName(*Suche.Felder[i], Name)) {
+        char gesucht[NamensLaenge];
+        if (!GesuchterName(Name, gesucht))
+            return nullptr;
         i = n;
         for (std::size_t k = 0; k < n; ++k)
-            if (GleicherName(*Suche.Felder[k], Name))
+            if (GleicherName(*Suche.Felder[k], gesucht))
                 i = k;
         if (i == n)
             return nullptr;
     }
     Suche.Naechster = i + 1;
     return Suche.Felder[i];
+}
+
+// Anzahl spaces (at most 255). Not the memset the compiler would make of it:
+// for the short and varying pads of a record, its inline string instruction
+// cost more than a copy from a row of spaces.
+void Leerzeichen(char *Ziel, std::size_t Anzahl)
+{
+    static constexpr auto Reihe = [] {
+        std::array<char, 256> r{};
+        for (char &c : r)
+            c = ' ';
+        return r;
+    }();
+    std::memcpy(Ziel, Reihe.data(), Anzahl);
+}
+
+// One byte, straight into the waiting block when it has room.
+std::int16_t Zeichen(TDatei &F, char Ch)
+{
+    if (char *ziel = Buf_Platz(1)) {
+        *ziel = Ch;
+        Buf_Belegt(1);
+        return kv_Ok;
+    }
+    return Kette(F).Zeichen(Ch).Ergebnis();
+}
+
+// GanzzahlInString(Wert, Breite), formatted where it goes: the same bytes
+// and the same flush point as writing that text.
+std::int16_t Ganzzahl(TDatei &F, long long Wert, std::uint8_t Breite)
+{
+    char ziffern[24];
+    const auto n = static_cast<std::size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, Wert).ptr - ziffern);
+    const std::size_t laenge = std::max<std::size_t>(n, Breite);
+    char *ziel = Buf_Platz(laenge);
+    if (!ziel)
+        return Kette(F).Text(GanzzahlInString(Wert, Breite)).Ergebnis();
+    std::memset(ziel, ' ', laenge - n);
+    std::memcpy(ziel + laenge - n, ziffern, n);
+    Buf_Belegt(laenge);
+    return kv_Ok;
 }
 
 // Foreign files may hold any number; the item keeps the nearest one that fits.
@@ -290,31 +369,16 @@ int16_t DB_SATZANFANG(TDatei *F)
 {
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
-    return Kette(*F).Zeichen(' ').Ergebnis();
+    return Zeichen(*F, ' ');
 }
 
 int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNamen, const void *FeldInhalt)
 {
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
-    // Called once per value: the name is upper-cased into a NUL-padded array
-    // on the stack and fields compared as ten bytes. A name longer than ten
-    // characters matches no field; the last field that matches wins.
-    // One pass finds the end and upper-cases; ASCII letters inline.
-    char gesucht[NamensLaenge] = {};
-    std::size_t laenge = 0;
-    if (AFeldName)
-        for (; laenge <= NamensLaenge && AFeldName[laenge]; ++laenge) {
-            if (laenge == NamensLaenge) {
-                ++laenge; // longer than a name can be
-                break;
-            }
-            const char c = AFeldName[laenge];
-            gesucht[laenge] = c >= 'a' && c <= 'z'     ? static_cast<char>(c - 'a' + 'A')
-                : static_cast<unsigned char>(c) < 0x80 ? c
-                                                       : UpCase(c);
-        }
-    const TFeldNamen *feld = laenge <= NamensLaenge ? FindeFeld(AFeldNamen, gesucht) : nullptr;
+    // Called once per value. A name longer than ten characters matches no
+    // field; the last field that matches wins.
+    const TFeldNamen *feld = FindeFeld(AFeldNamen, AFeldName);
     if (!feld)
         return kv_FeldFehlt;
 
@@ -325,25 +389,29 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
         // into the waiting block when they fit there.
         const std::size_t laenge = feld->FeldLaenge;
         char puffer[256];
-        char *ziel = Buf_Platz(laenge);
-        const std::size_t n = text ? strnlen(text, laenge) : 0;
-        AnsiInOem(text, ziel ? ziel : puffer, n);
-        std::memset((ziel ? ziel : puffer) + n, ' ', laenge - n);
+        char *const ziel = Buf_Platz(laenge);
+        char *const z = ziel ? ziel : puffer;
+        std::size_t n = 0;
+        if (text) {
+            static const unsigned char *const t = OemTabelle();
+            for (; n < laenge && text[n]; ++n)
+                z[n] = static_cast<char>(t[static_cast<unsigned char>(text[n])]);
+        }
+        Leerzeichen(z + n, laenge - n);
         if (!ziel)
             return Kette(*F).Text({puffer, laenge}).Ergebnis();
         Buf_Belegt(laenge);
         return kv_Ok;
     }
     case db_Date: return Kette(*F).Text(Kurztext(text)).Ergebnis();
-    case db_Byte: return Kette(*F).Text(GanzzahlInString(Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
-    case db_Word: return Kette(*F).Text(GanzzahlInString(Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
-    case db_LongInt:
-        return Kette(*F).Text(GanzzahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge)).Ergebnis();
+    case db_Byte: return Ganzzahl(*F, Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge);
+    case db_Word: return Ganzzahl(*F, Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge);
+    case db_LongInt: return Ganzzahl(*F, Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge);
     case db_Real:
         return Kette(*F)
             .Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge, feld->Dezimalstellen))
             .Ergebnis();
-    case db_Logical: return Kette(*F).Zeichen(Lies<std::uint8_t>(FeldInhalt) ? 'T' : 'F').Ergebnis();
+    case db_Logical: return Zeichen(*F, Lies<std::uint8_t>(FeldInhalt) ? 'T' : 'F');
     case db_Memo: {
         std::string memo(Kurztext(text));
         AppendSpaces(memo, 10);

@@ -13,12 +13,14 @@ constexpr std::uint16_t BufferSize = 10000;
 
 // The channel's state; only the routines below touch it. The writers call
 // them once or more per value, so the common case is inline.
-namespace kanal {
-extern char Buffer[BufferSize];
-extern std::uint16_t Buf_Pos;
-extern bool Buf_In_Use;
-bool WriteStringMitFlush(TDatei &F, std::string_view Text);
-} // namespace kanal
+// Hidden, so that the library reaches them without a look-up table.
+namespace kanal __attribute__((visibility("hidden")))
+{
+    extern char Buffer[BufferSize];
+    extern std::uint16_t Buf_Pos;
+    extern bool Buf_In_Use;
+    bool WriteStringMitFlush(TDatei & F, std::string_view Text);
+} // namespace )
 
 // Writes the waiting bytes to F; the block is dropped even when that fails.
 bool Buf_Flush(TDatei &F);

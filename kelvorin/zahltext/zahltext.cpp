@@ -15,27 +15,6 @@ std::string Kurz(std::string s)
     return s;
 }
 
-// Capitals of the Windows-1252 letters; ß, ð, þ, œ and ž have none here.
-constexpr std::array<unsigned char, 256> GrossTabelle()
-{
-    std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i)
-        t[i] = static_cast<unsigned char>(i);
-    for (int c = 'a'; c <= 'z'; ++c)
-        t[c] = static_cast<unsigned char>(c - 'a' + 'A');
-    for (int c = 0xE0; c <= 0xEF; ++c) // à..ï
-        t[c] = static_cast<unsigned char>(c - 0x20);
-    for (int c = 0xF1; c <= 0xF6; ++c) // ñ..ö
-        t[c] = static_cast<unsigned char>(c - 0x20);
-    for (int c = 0xF8; c <= 0xFD; ++c) // ø..ý
-        t[c] = static_cast<unsigned char>(c - 0x20);
-    t[0xFF] = 0x9F; // ÿ -> Ÿ
-    t[0x9A] = 0x8A; // š -> Š
-    return t;
-}
-
-constexpr auto Gross = GrossTabelle();
-
 bool IstZiffer(char c)
 {
     return c >= '0' && c <= '9';
@@ -111,11 +90,6 @@ double StringInZahl(std::string_view Text)
     double wert = 0.0;
     std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
     return negativ ? -wert : wert;
-}
-
-char UpCase(char Ch)
-{
-    return static_cast<char>(Gross[static_cast<unsigned char>(Ch)]);
 }
 
 std::string StringUpCase(std::string_view Str)

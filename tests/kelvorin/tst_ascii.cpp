@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include "tests/kelvorin/kelvorintest.h"
@@ -13,6 +14,8 @@ private slots:
     void schreiben();
     void kanalZustand();
     void schreibfehler();
+    void vieleWerte_data();
+    void vieleWerte();
     void lesen_data();
     void lesen();
     void hinUndZurueck();
@@ -118,6 +121,59 @@ void TestAscii::schreibfehler()
     QCOMPARE(ASC_WRITEDATA(&f, feld.constData()), int16_t(0));
     QCOMPARE(ASC_WRITEDATA(&f, feld.constData()), int16_t(kv_Schreibfehler));
     QCOMPARE(ASC_CLOSEFILE(&f), int16_t(kv_Schreibfehler));
+}
+
+// Thousands of values of every length, so that values end, start and are cut
+// at every place of the 10000-byte blocks; the file is what the rule gives.
+void TestAscii::vieleWerte_data()
+{
+    QTest::addColumn<QByteArray>("datenzeichen");
+    QTest::addColumn<QByteArray>("trennzeichen");
+    QTest::newRow("quote, comma") << QByteArray("\"") << QByteArray(", ");
+    QTest::newRow("apostrophe, tab") << QByteArray("'") << QByteArray("\t");
+    QTest::newRow("long separator") << QByteArray("\"") << QByteArray(40, ';');
+    QTest::newRow("two-character enclosing") << QByteArray("\"\"") << QByteArray(",");
+    QTest::newRow("no enclosing") << QByteArray("") << QByteArray(",");
+}
+
+void TestAscii::vieleWerte()
+{
+    QFETCH(QByteArray, datenzeichen);
+    QFETCH(QByteArray, trennzeichen);
+    // \xE4 is 0x84 in CP850, \x80 has the nearest "E".
+    const QByteArray zeichen = QByteArray("ab \"'") + "\xE4\x80";
+    const auto oem = [](char c) { return c == '\xE4' ? '\x84' : c == '\x80' ? 'E' : c; };
+    const bool verdoppelt = datenzeichen.size() == 1;
+    QRandomGenerator zufall(16);
+    TDatei f{};
+    QCOMPARE(ASC_CREATEFILE(&f, QFile::encodeName(Pfad("viele.asc")).constData()), int16_t(0));
+    ASC_SETDATENZEICHEN(datenzeichen.constData());
+    ASC_SETTRENNZEICHEN(trennzeichen.constData());
+    QByteArray erwartet;
+    for (int i = 0; i < 6000; ++i) {
+        const int art = zufall.bounded(20);
+        const int laenge = art == 0 && i % 10 == 0 ? 10001 : art < 3 ? zufall.bounded(5000) : zufall.bounded(12);
+        QByteArray wert(laenge, 'x');
+        for (char &c : wert)
+            c = zeichen[zufall.bounded(zeichen.size())];
+        QCOMPARE(ASC_WRITEDATA(&f, wert.constData()), int16_t(0));
+        QByteArray text;
+        text.reserve(2 * wert.size());
+        for (const char c : wert.left(10000)) { // a longer value is cut
+            text += oem(c);
+            if (verdoppelt && oem(c) == datenzeichen[0])
+                text += oem(c);
+        }
+        erwartet += datenzeichen + text + datenzeichen + trennzeichen;
+        if (zufall.bounded(8) == 0) {
+            QCOMPARE(ASC_SATZENDE(&f), int16_t(0));
+            erwartet += "\r\n";
+        }
+    }
+    QCOMPARE(ASC_CLOSEFILE(&f), int16_t(0));
+    const QByteArray datei = Inhalt(Pfad("viele.asc"));
+    QVERIFY(datei.size() > 100000);
+    QVERIFY(datei == erwartet); // QCOMPARE would print megabytes
 }
 
 void TestAscii::lesen_data()

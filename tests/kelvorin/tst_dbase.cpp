@@ -1,5 +1,6 @@
 #include <QDate>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
@@ -77,6 +78,7 @@ private slots:
     void feldFolge();
     void kanalZustand();
     void bloeckeHoechstens10000();
+    void vieleSaetze();
     void schreibfehler();
     void zurueckLesen();
     void shapelibLiest();
@@ -217,6 +219,9 @@ void TestDbase::feldNamen_data()
     QTest::newRow("shared name fills the later")
         << QStringList{"Kommentar_1", "Kommentar_2", "Art"} << QByteArray("KOMMENTAR_") << 0 << 2;
     QTest::newRow("unknown") << QStringList{"Titel"} << QByteArray("Titl") << -2 << 0;
+    QTest::newRow("umlaut in lower case") << QStringList{"L\u00e4nge"} << QByteArray("l\xE4nge") << 0 << 1;
+    QTest::newRow("longer than a name, beginning alike")
+        << QStringList{"Titel"} << QByteArray("Titelxxxxxx") << -2 << 0;
 }
 
 void TestDbase::feldNamen()
@@ -330,6 +335,53 @@ void TestDbase::bloeckeHoechstens10000()
     QCOMPARE(QFileInfo(Pfad("block.dbf")).size(), 10000);
     QCOMPARE(DB_CLOSEFILE(&f), int16_t(0));
     QCOMPARE(QFileInfo(Pfad("block.dbf")).size(), 10002);
+}
+
+// Records of every kind of value, their names in any case, so that values
+// end and start at every place of the 10000-byte blocks.
+void TestDbase::vieleSaetze()
+{
+    Liste liste;
+    liste.Add("Kurz", db_Char, 1);
+    liste.Add("Titel", db_Char, 100);
+    liste.Add("Kommentar", db_Char, 254);
+    liste.Add("Zahl", db_LongInt, 10);
+    liste.Add("Klein", db_Byte, 3);
+    liste.Add("Wahr", db_Logical, 1);
+    const QByteArray zeichen = QByteArray("ab \"") + "\xE4"; // \xE4 is 0x84 in CP850
+    QRandomGenerator zufall(16);
+    const auto text = [&](int hoechstens) {
+        QByteArray t(zufall.bounded(hoechstens + 1), 'x');
+        for (char &c : t)
+            c = zeichen[zufall.bounded(zeichen.size())];
+        return t;
+    };
+    const auto feld
+        = [](QByteArray t, int laenge) { return t.left(laenge).replace('\xE4', '\x84').leftJustified(laenge, ' '); };
+    TDatei f{};
+    QCOMPARE(DB_CREATEFILE(&f, QFile::encodeName(Pfad("viele.dbf")).constData()), int16_t(0));
+    QCOMPARE(DB_CREATEHEADER(&f, liste.anzahl, 3000, &liste.kopf), int16_t(0));
+    QByteArray erwartet;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray kurz = text(3), titel = text(120), kommentar = text(zufall.bounded(4) ? 20 : 300);
+        const auto zahl = static_cast<std::int32_t>(zufall.generate());
+        const auto klein = static_cast<std::uint8_t>(zufall.bounded(256));
+        const std::uint8_t wahr = zufall.bounded(2);
+        QCOMPARE(DB_SATZANFANG(&f), int16_t(0));
+        QCOMPARE(DB_WRITEDATA(&f, "kurz", liste.kopf, kurz.constData()), int16_t(0));
+        QCOMPARE(DB_WRITEDATA(&f, i % 2 ? "TITEL" : "Titel", liste.kopf, titel.constData()), int16_t(0));
+        QCOMPARE(DB_WRITEDATA(&f, "Kommentar", liste.kopf, kommentar.constData()), int16_t(0));
+        QCOMPARE(DB_WRITEDATA(&f, "Zahl", liste.kopf, &zahl), int16_t(0));
+        QCOMPARE(DB_WRITEDATA(&f, "Klein", liste.kopf, &klein), int16_t(0));
+        QCOMPARE(DB_WRITEDATA(&f, "wahr", liste.kopf, &wahr), int16_t(0));
+        erwartet += ' ' + feld(kurz, 1) + feld(titel, 100) + feld(kommentar, 254)
+            + QByteArray::number(zahl).rightJustified(10, ' ') + QByteArray::number(klein).rightJustified(3, ' ')
+            + (wahr ? 'T' : 'F');
+    }
+    QCOMPARE(DB_CLOSEFILE(&f), int16_t(0));
+    const QByteArray datei = Inhalt(Pfad("viele.dbf"));
+    const int kopf = static_cast<unsigned char>(datei[8]) | static_cast<unsigned char>(datei[9]) << 8;
+    QVERIFY(datei.mid(kopf) == erwartet + '\x1A'); // QCOMPARE would print megabytes
 }
 
 void TestDbase::schreibfehler()
