@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "export/exportwerte.h"
 #include "kelvorin/kelvorin.h"
@@ -22,6 +23,16 @@ std::int16_t Erstelle(Create Aufruf)
     for (int i = 0; i < CreateVersuche && ergebnis == kv_Kanalzustand; ++i)
         ergebnis = Aufruf();
     return ergebnis;
+}
+
+// The chosen fields, in their order: looked at once per export, not per record.
+std::vector<int> Gewaehlte(const TExportAuswahl &Auswahl)
+{
+    std::vector<int> felder;
+    for (int i = 1; i <= AnzahlExportFelder; ++i)
+        if (Auswahl.Gewaehlt(i))
+            felder.push_back(i);
+    return felder;
 }
 
 // Keeps the first non-zero code; every later call is skipped.
@@ -50,11 +61,10 @@ private:
 class TDBaseSchreiber
 {
 public:
-    explicit TDBaseSchreiber(const TExportAuswahl &Auswahl) : m_auswahl(Auswahl)
+    explicit TDBaseSchreiber(const TExportAuswahl &Auswahl) : m_auswahl(Auswahl), m_gewaehlt(Gewaehlte(Auswahl))
     {
-        for (int i = 1; i <= AnzahlExportFelder; ++i)
-            if (m_auswahl.Gewaehlt(i))
-                Feld(ExportFeld(i));
+        for (const int i : m_gewaehlt)
+            Feld(ExportFeld(i));
         if (m_auswahl.TitelExportiert())
             Feld(IstTitelFeld);
     }
@@ -92,7 +102,7 @@ private:
         if (F.FeldArt == db_Logical)
             inhalt = &W.Logisch;
         else if (F.FeldArt == db_Char)
-            inhalt = W.Text.c_str();
+            inhalt = W.Text;
         E([&] { return DB_WRITEDATA(&m_datei, F.FeldName, m_felder, inhalt); });
     }
 
@@ -100,9 +110,8 @@ private:
     void Datensatz(TErgebnis &E, const Satz &S, bool IstTitel)
     {
         E([&] { return DB_SATZANFANG(&m_datei); });
-        for (int i = 1; i <= AnzahlExportFelder; ++i)
-            if (m_auswahl.Gewaehlt(i))
-                Wert(E, ExportFeld(i), DBaseWert(i, S));
+        for (const int i : m_gewaehlt)
+            Wert(E, ExportFeld(i), DBaseWert(i, S, m_puffer));
         if (m_auswahl.TitelExportiert()) {
             TDBaseWert w;
             w.Logisch = IstTitel ? 1 : 0;
@@ -111,6 +120,8 @@ private:
     }
 
     const TExportAuswahl &m_auswahl;
+    const std::vector<int> m_gewaehlt;
+    TWertPuffer m_puffer;
     PFeldNamen m_felder = nullptr;
     std::uint16_t m_zaehler = 0;
     TDatei m_datei{};
@@ -119,7 +130,7 @@ private:
 class TAsciiSchreiber
 {
 public:
-    explicit TAsciiSchreiber(const TExportAuswahl &Auswahl) : m_auswahl(Auswahl) {}
+    explicit TAsciiSchreiber(const TExportAuswahl &Auswahl) : m_auswahl(Auswahl), m_gewaehlt(Gewaehlte(Auswahl)) {}
 
     std::int16_t Schreibe(const TCDSammlung &Sammlung, const std::string &Pfad)
     {
@@ -141,39 +152,56 @@ public:
     }
 
 private:
+    // One value of a line: a field of the record, or a text that is the same
+    // in every line of this kind (the other kind's fields, the kind's name).
+    struct TSchritt
+    {
+        int Feld;
+        const char *Fest; // null: from the record
+    };
+    struct TPlan
+    {
+        std::vector<TSchritt> Schritte;
+        std::array<std::string, AnzahlExportFelder + 1> Fest;
+        bool Fertig = false;
+    };
+
+    // Made at the first line of its kind, from that record.
+    template<class Satz>
+    void Plane(TPlan &Plan, const Satz &S, const char *Art)
+    {
+        const bool istTitel = std::is_same_v<Satz, TLied>;
+        for (const int i : m_gewaehlt) {
+            if (VomSatzAbhaengig(i, istTitel)) {
+                Plan.Schritte.push_back({i, nullptr});
+                continue;
+            }
+            Plan.Fest[static_cast<std::size_t>(i)] = AsciiText(i, S, m_puffer);
+            Plan.Schritte.push_back({i, Plan.Fest[static_cast<std::size_t>(i)].c_str()});
+        }
+        if (m_auswahl.TitelExportiert())
+            Plan.Schritte.push_back({0, Art});
+        Plan.Fertig = true;
+    }
+
     template<class Satz>
     void Zeile(TErgebnis &E, const Satz &S, const char *Art)
     {
-        const bool istTitel = std::is_same_v<Satz, TLied>;
-        TFest &fest = m_fest[istTitel];
-        for (int i = 1; i <= AnzahlExportFelder; ++i)
-            if (m_auswahl.Gewaehlt(i)) {
-                if (VomSatzAbhaengig(i, istTitel)) {
-                    const std::string text = AsciiText(i, S);
-                    E([&] { return ASC_WRITEDATA(&m_datei, text.c_str()); });
-                    continue;
-                }
-                // The same in every record of this kind: built once.
-                if (!fest.Da[i]) {
-                    fest.Text[i] = AsciiText(i, S);
-                    fest.Da[i] = true;
-                }
-                E([&] { return ASC_WRITEDATA(&m_datei, fest.Text[i].c_str()); });
-            }
-        if (m_auswahl.TitelExportiert())
-            E([&] { return ASC_WRITEDATA(&m_datei, Art); });
+        TPlan &plan = m_plan[std::is_same_v<Satz, TLied>];
+        if (!plan.Fertig)
+            Plane(plan, S, Art);
+        for (const TSchritt &s : plan.Schritte) {
+            const char *text = s.Fest ? s.Fest : AsciiText(s.Feld, S, m_puffer);
+            E([&] { return ASC_WRITEDATA(&m_datei, text); });
+        }
         E([&] { return ASC_SATZENDE(&m_datei); });
     }
 
-    struct TFest
-    {
-        std::array<std::string, AnzahlExportFelder + 1> Text;
-        std::array<bool, AnzahlExportFelder + 1> Da{};
-    };
-
     const TExportAuswahl &m_auswahl;
+    const std::vector<int> m_gewaehlt;
+    TWertPuffer m_puffer;
     TDatei m_datei{};
-    TFest m_fest[2]; // medium records, title records
+    TPlan m_plan[2]; // medium lines, title lines
 };
 
 } // namespace

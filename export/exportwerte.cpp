@@ -23,45 +23,54 @@ TDBaseWert Logisch(bool Wert)
     return w;
 }
 
-TDBaseWert Text(std::string Wert)
+TDBaseWert Text(const char *Wert)
 {
     TDBaseWert w;
-    w.Text = std::move(Wert);
+    w.Text = Wert;
     return w;
 }
 
-std::string Ganzzahl(long Wert)
+// A record's short text as its getter gives it (cut). The record's texts are
+// followed by a NUL, so one within that length is used where it lies.
+const char *Kurz(std::string_view Text, TWertPuffer &P)
 {
-    return GanzzahlInString(Wert, 0);
+    return Text.size() <= KurzTextLaenge ? Text.data() : P.Text(Text.substr(0, KurzTextLaenge));
 }
 
 } // namespace
 
-TDBaseWert DBaseWert(int i, const TCD &CD)
+const char *TWertPuffer::Zeit(const TMinSek &Wert)
+{
+    static_assert(sizeof m_zahl > ZeitTextPlatz);
+    *ZeitInText(Wert, m_zahl) = '\0';
+    return m_zahl;
+}
+
+TDBaseWert DBaseWert(int i, const TCD &CD, TWertPuffer &P)
 {
     switch (i) {
     case 1: return Zahl(CD.GetTyp());
     case 2: return Zahl(CD.GetCDZahl());
-    case 3: return Text(CD.GetCDTitel());
-    case 4: return Text(CD.GetCDInterpret());
-    case 5: return Text(ZeitInString(CD.GetBandlaenge()));
-    case 6: return Text(ZeitInString(CD.GetSpieldauer()));
-    case 7: return Text(CD.GetQuelle());
-    case 8: return Text(RauschKurztext(CD.GetNoiseRed()));
+    case 3: return Text(Kurz(CD.CDTitelView(), P));
+    case 4: return Text(Kurz(CD.CDInterpretView(), P));
+    case 5: return Text(P.Zeit(CD.GetBandlaenge()));
+    case 6: return Text(P.Zeit(CD.GetSpieldauer()));
+    case 7: return Text(Kurz(CD.QuelleView(), P));
+    case 8: return Text(P.Text(RauschKurztext(CD.GetNoiseRed())));
     case 9: return Logisch(CD.GetGemischt());
-    case 10: return Text(CD.GetKommentar());
+    case 10: return Text(CD.GetKommentar().c_str());
     default: return {}; // title fields and 0 in the position
     }
 }
 
-TDBaseWert DBaseWert(int i, const TLied &Lied)
+TDBaseWert DBaseWert(int i, const TLied &Lied, TWertPuffer &P)
 {
     switch (i) {
-    case 11: return Text(Lied.GetLiedTitel());
-    case 12: return Text(Lied.GetLiedInterpret());
-    case 13: return Text(ZeitInString(Lied.GetDauer()));
+    case 11: return Text(Kurz(Lied.LiedTitelView(), P));
+    case 12: return Text(Kurz(Lied.LiedInterpretView(), P));
+    case 13: return Text(P.Zeit(Lied.GetDauer()));
     case 14: return Zahl(Lied.GetPosition());
-    case 15: return Text(Lied.GetLiedKommentar());
+    case 15: return Text(Lied.LiedKommentarView().data());
     default: return {}; // medium fields: 0, empty, false
     }
 }
@@ -71,23 +80,23 @@ bool VomSatzAbhaengig(int i, bool IstTitel)
     return IstTitel ? i >= ErstesTitelFeld : i < ErstesTitelFeld;
 }
 
-std::string AsciiText(int i, const TCD &CD)
+const char *AsciiText(int i, const TCD &CD, TWertPuffer &P)
 {
     switch (i) {
-    case 1: return Ganzzahl(CD.GetTyp());
-    case 2: return Ganzzahl(CD.GetCDZahl());
+    case 1: return P.Ganzzahl(CD.GetTyp());
+    case 2: return P.Ganzzahl(CD.GetCDZahl());
     case 9: return CD.GetGemischt() ? "gemischt" : "nicht gemischt";
     case 14: return "0";
-    default: return i < ErstesTitelFeld ? DBaseWert(i, CD).Text : std::string();
+    default: return i < ErstesTitelFeld ? DBaseWert(i, CD, P).Text : "";
     }
 }
 
-std::string AsciiText(int i, const TLied &Lied)
+const char *AsciiText(int i, const TLied &Lied, TWertPuffer &P)
 {
     switch (i) {
     case 1:
     case 2: return "0";
-    case 14: return Ganzzahl(Lied.GetPosition());
-    default: return DBaseWert(i, Lied).Text;
+    case 14: return P.Ganzzahl(Lied.GetPosition());
+    default: return DBaseWert(i, Lied, P).Text;
     }
 }

@@ -4,10 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "export/exportieren.h"
@@ -57,25 +60,43 @@ void Export(benchmark::State &State, TExportFormat Format)
     std::filesystem::remove(pfad);
 }
 
-// The baseline: as many bytes in pieces of one record's length through stdio.
+// The baseline: as many bytes, gathered in pieces of one record's length
+// into a block of 10000 bytes that goes out with write() whenever it is full,
+// as the export's channel does.
 void GepuffertesSchreiben(benchmark::State &State, TExportFormat Format)
 {
     const std::string probe = Ziel(".probe");
     Exportiere(VolleSammlung(), TExportAuswahl::Alle(Format), probe);
     const auto bytes = std::filesystem::file_size(probe);
     std::filesystem::remove(probe);
-    const std::size_t stueck = Format == TExportFormat::DBase ? 1081 : 200;
+    const std::size_t stueck = Format == TExportFormat::DBase ? 1081 : 78;
     const std::string daten(stueck, 'x');
+    constexpr std::size_t Block = 10000;
+    std::vector<char> block(Block);
     const std::string pfad = Ziel(".roh");
     for (auto _ : State) {
-        std::FILE *f = std::fopen(pfad.c_str(), "wb");
-        if (!f) {
+        const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) {
             State.SkipWithError("cannot create");
             break;
         }
-        for (std::uintmax_t geschrieben = 0; geschrieben < bytes; geschrieben += stueck)
-            std::fwrite(daten.data(), 1, std::min<std::uintmax_t>(stueck, bytes - geschrieben), f);
-        std::fclose(f);
+        std::size_t belegt = 0;
+        bool ok = true;
+        const auto raus = [&] {
+            ok = ::write(fd, block.data(), belegt) == static_cast<ssize_t>(belegt) && ok;
+            belegt = 0;
+        };
+        for (std::uintmax_t geschrieben = 0; geschrieben < bytes; geschrieben += stueck) {
+            const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(stueck, bytes - geschrieben));
+            if (belegt + n > Block)
+                raus();
+            std::memcpy(block.data() + belegt, daten.data(), n);
+            belegt += n;
+        }
+        raus();
+        ::close(fd);
+        if (!ok)
+            State.SkipWithError("write failed");
     }
     State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * bytes));
     std::filesystem::remove(pfad);
