@@ -67,10 +67,15 @@ T Lies(const void *Wert)
 // count a change; like the write channel, this is one per process.
 struct TFeldSuche
 {
+    struct TEintrag
+    {
+        const TFeldNamen *Feld;
+        bool Letzter; // no later field holds the same name
+        bool Eigen;   // the name as stored is its own upper-cased, padded form
+    };
     std::uint64_t Stand = 0;
     const TFeldNamen *Liste = nullptr;
-    std::vector<const TFeldNamen *> Felder;
-    std::vector<unsigned char> Letzter; // no later field holds the same name
+    std::vector<TEintrag> Felder;
     std::size_t Naechster = 0;
 };
 
@@ -114,54 +119,108 @@ bool GesuchterName(const char *Name, char (&Gesucht)[NamensLaenge])
     return true;
 }
 
+[[gnu::noinline]] void NeueListe(const TFeldNamen *Liste)
+{
+    Suche.Stand = ListenStand;
+    Suche.Liste = Liste;
+    Suche.Felder.clear();
+    for (const TFeldNamen *f = Liste; f; f = f->Next)
+        Suche.Felder.push_back({f, true, IstDerName(*f, f->FeldName)});
+    const std::size_t n = Suche.Felder.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = i + 1; k < n && Suche.Felder[i].Letzter; ++k)
+            if (GleicherName(*Suche.Felder[k].Feld, Suche.Felder[i].Feld->FeldName))
+                Suche.Felder[i].Letzter = false;
+    Suche.Naechster = 0;
+}
+
+// The last field that holds the name, or the number of fields.
+[[gnu::noinline]] std::size_t SucheGanz(const char *Name)
+{
+    const std::size_t n = Suche.Felder.size();
+    char gesucht[NamensLaenge];
+    if (!GesuchterName(Name, gesucht))
+        return n;
+    std::size_t i = n;
+    for (std::size_t k = 0; k < n; ++k)
+        if (GleicherName(*Suche.Felder[k].Feld, gesucht))
+            i = k;
+    return i;
+}
+
 const TFeldNamen *FindeFeld(const TFeldNamen *Liste, const char *Name)
 {
-    if (Suche.Stand != ListenStand || Suche.Liste != Liste) {
-        Suche.Stand = ListenStand;
-        Suche.Liste = Liste;
-        Suche.Felder.clear();
-        for (const TFeldNamen *f = Liste; f; f = f->Next)
-            Suche.Felder.push_back(f);
-        const std::size_t n = Suche.Felder.size();
-        Suche.Letzter.assign(n, true);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t k = i + 1; k < n && Suche.Letzter[i]; ++k)
-                if (GleicherName(*Suche.Felder[k], Suche.Felder[i]->FeldName))
-                    Suche.Letzter[i] = false;
-        Suche.Naechster = 0;
-    }
+    if (Suche.Stand != ListenStand || Suche.Liste != Liste)
+        NeueListe(Liste);
     const std::size_t n = Suche.Felder.size();
     if (n == 0)
         return nullptr;
     std::size_t i = Suche.Naechster < n ? Suche.Naechster : 0;
-    // The values come in the fields' order: the next field is nearly always it.
-    if (!Name || !Suche.Letzter[i] || !IstDerName(*Suche.Felder[i], Name)) {
-        char gesucht[NamensLaenge];
-        if (!GesuchterName(Name, gesucht))
-            return nullptr;
-        i = n;
-        for (std::size_t k = 0; k < n; ++k)
-            if (GleicherName(*Suche.Felder[k], gesucht))
-                i = k;
+    // The values come in the fields' order: the next field is nearly always
+    // it. A caller that looked its fields up once passes each field's own
+    // name, which then needs no comparison.
+    const TFeldSuche::TEintrag &e = Suche.Felder[i];
+    const bool vorhergesehen
+        = Name && e.Letzter && ((Name == e.Feld->FeldName && e.Eigen) || IstDerName(*e.Feld, Name));
+    if (!vorhergesehen) {
+        i = SucheGanz(Name);
         if (i == n)
             return nullptr;
     }
     Suche.Naechster = i + 1;
-    return Suche.Felder[i];
+    return Suche.Felder[i].Feld;
 }
 
-// Anzahl spaces (at most 255). Not the memset the compiler would make of it:
-// for the short and varying pads of a record, its inline string instruction
-// cost more than a copy from a row of spaces.
+// Spaces from Ziel on, Anzahl of them, in pieces of 16: the last piece may
+// reach up to 15 bytes beyond, into room the caller has. Neither memset nor a
+// copy of a row of spaces: for the short pads of a record the compiler makes
+// an inline string instruction of them, which costs more than the pieces.
+constexpr std::size_t Stueck = 16;
 void Leerzeichen(char *Ziel, std::size_t Anzahl)
 {
-    static constexpr auto Reihe = [] {
-        std::array<char, 256> r{};
-        for (char &c : r)
-            c = ' ';
-        return r;
-    }();
-    std::memcpy(Ziel, Reihe.data(), Anzahl);
+    static constexpr char Reihe[Stueck]
+        = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (std::size_t k = 0; k < Anzahl; k += Stueck)
+        std::memcpy(Ziel + k, Reihe, Stueck);
+}
+
+// A text field's Laenge bytes into Ziel, which has Stueck bytes more room.
+void TextFeld(const char *Text, char *Ziel, std::size_t Laenge)
+{
+    std::size_t n = 0;
+    if (Text) {
+        static const unsigned char *const t = OemTabelle();
+        for (; n < Laenge && Text[n]; ++n)
+            Ziel[n] = static_cast<char>(t[static_cast<unsigned char>(Text[n])]);
+    }
+    Leerzeichen(Ziel + n, Laenge - n);
+}
+
+// The same when the field would not fit into the waiting block.
+[[gnu::noinline]] std::int16_t TextFeldUeberPuffer(TDatei &F, const char *Text, std::size_t Laenge)
+{
+    char puffer[256 + Stueck];
+    TextFeld(Text, puffer, Laenge);
+    return Kette(F).Text({puffer, Laenge}).Ergebnis();
+}
+
+// The kinds that the program's export does not write.
+[[gnu::noinline]] std::int16_t AndereArt(TDatei &F, const TFeldNamen &Feld, const void *FeldInhalt)
+{
+    const char *text = static_cast<const char *>(FeldInhalt);
+    switch (Feld.FeldArt) {
+    case db_Date: return Kette(F).Text(Kurztext(text)).Ergebnis();
+    case db_Real:
+        return Kette(F)
+            .Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), Feld.FeldLaenge, Feld.Dezimalstellen))
+            .Ergebnis();
+    case db_Memo: {
+        std::string memo(Kurztext(text));
+        AppendSpaces(memo, 10);
+        return Kette(F).Text(memo).Ergebnis();
+    }
+    default: return kv_FeldArt;
+    }
 }
 
 // One byte, straight into the waiting block when it has room.
@@ -175,6 +234,11 @@ std::int16_t Zeichen(TDatei &F, char Ch)
     return Kette(F).Zeichen(Ch).Ergebnis();
 }
 
+[[gnu::noinline]] std::int16_t GanzzahlUeberKette(TDatei &F, long long Wert, std::uint8_t Breite)
+{
+    return Kette(F).Text(GanzzahlInString(Wert, Breite)).Ergebnis();
+}
+
 // GanzzahlInString(Wert, Breite), formatted where it goes: the same bytes
 // and the same flush point as writing that text.
 std::int16_t Ganzzahl(TDatei &F, long long Wert, std::uint8_t Breite)
@@ -184,7 +248,7 @@ std::int16_t Ganzzahl(TDatei &F, long long Wert, std::uint8_t Breite)
     const std::size_t laenge = std::max<std::size_t>(n, Breite);
     char *ziel = Buf_Platz(laenge);
     if (!ziel)
-        return Kette(F).Text(GanzzahlInString(Wert, Breite)).Ergebnis();
+        return GanzzahlUeberKette(F, Wert, Breite);
     std::memset(ziel, ' ', laenge - n);
     std::memcpy(ziel + laenge - n, ziffern, n);
     Buf_Belegt(laenge);
@@ -382,42 +446,23 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     if (!feld)
         return kv_FeldFehlt;
 
-    const char *text = static_cast<const char *>(FeldInhalt);
     switch (feld->FeldArt) {
     case db_Char: {
         // Converted and padded in place: exactly FeldLaenge bytes, straight
         // into the waiting block when they fit there.
         const std::size_t laenge = feld->FeldLaenge;
-        char puffer[256];
-        char *const ziel = Buf_Platz(laenge);
-        char *const z = ziel ? ziel : puffer;
-        std::size_t n = 0;
-        if (text) {
-            static const unsigned char *const t = OemTabelle();
-            for (; n < laenge && text[n]; ++n)
-                z[n] = static_cast<char>(t[static_cast<unsigned char>(text[n])]);
-        }
-        Leerzeichen(z + n, laenge - n);
+        char *const ziel = Buf_Platz(laenge + Stueck); // the pad's last piece may reach beyond
         if (!ziel)
-            return Kette(*F).Text({puffer, laenge}).Ergebnis();
+            return TextFeldUeberPuffer(*F, static_cast<const char *>(FeldInhalt), laenge);
+        TextFeld(static_cast<const char *>(FeldInhalt), ziel, laenge);
         Buf_Belegt(laenge);
         return kv_Ok;
     }
-    case db_Date: return Kette(*F).Text(Kurztext(text)).Ergebnis();
     case db_Byte: return Ganzzahl(*F, Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge);
     case db_Word: return Ganzzahl(*F, Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge);
     case db_LongInt: return Ganzzahl(*F, Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge);
-    case db_Real:
-        return Kette(*F)
-            .Text(ZahlInString(Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge, feld->Dezimalstellen))
-            .Ergebnis();
     case db_Logical: return Zeichen(*F, Lies<std::uint8_t>(FeldInhalt) ? 'T' : 'F');
-    case db_Memo: {
-        std::string memo(Kurztext(text));
-        AppendSpaces(memo, 10);
-        return Kette(*F).Text(memo).Ergebnis();
-    }
-    default: return kv_FeldArt;
+    default: return AndereArt(*F, *feld, FeldInhalt);
     }
 }
 

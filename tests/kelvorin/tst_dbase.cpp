@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <shapefil.h>
 
 #include "tests/kelvorin/kelvorintest.h"
@@ -76,6 +77,7 @@ private slots:
     void feldNamen();
     void feldFolge_data();
     void feldFolge();
+    void eigenerName();
     void kanalZustand();
     void bloeckeHoechstens10000();
     void vieleSaetze();
@@ -292,6 +294,31 @@ void TestDbase::feldFolge()
     for (const QString &n : folge)
         geschrieben << schreibe(n.toLatin1().constData(), liste.kopf);
     QCOMPARE(geschrieben, laengen);
+}
+
+// A caller may name a field by the list's own copy of its name. A list made
+// by hand that holds a name in lower case is found by no name, that one
+// included, since the name asked for is upper-cased.
+void TestDbase::eigenerName()
+{
+    Liste liste;
+    liste.Add("Titel", db_Char, 3);
+    liste.Add("Jahr", db_LongInt, 4);
+    TFeldNamen vonHand{};
+    std::memcpy(vonHand.FeldName, "abc", 3);
+    vonHand.FeldLaenge = 3;
+    vonHand.FeldTyp = 'C';
+    vonHand.FeldArt = db_Char;
+    TDatei f{};
+    QCOMPARE(DB_CREATEFILE(&f, QFile::encodeName(Pfad("eigen.dbf")).constData()), int16_t(0));
+    const std::int32_t jahr = 1999;
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(DB_WRITEDATA(&f, liste.kopf->FeldName, liste.kopf, "Ja"), int16_t(0));
+        QCOMPARE(DB_WRITEDATA(&f, liste.kopf->Next->FeldName, liste.kopf, &jahr), int16_t(0));
+    }
+    QCOMPARE(DB_WRITEDATA(&f, vonHand.FeldName, &vonHand, "x"), int16_t(kv_FeldFehlt));
+    QCOMPARE(DB_CLOSEFILE(&f), int16_t(0));
+    QCOMPARE(Inhalt(Pfad("eigen.dbf")), QByteArray("Ja 1999Ja 1999\x1A"));
 }
 
 void TestDbase::kanalZustand()
