@@ -67,6 +67,10 @@ public:
             Feld(ExportFeld(i));
         if (m_auswahl.TitelExportiert())
             Feld(IstTitelFeld);
+        // Each value names its field by the list's own copy of the name: the
+        // library then knows it without comparing (the column is looked up once).
+        for (const TFeldNamen *f = m_felder; f; f = f->Next)
+            m_namen.push_back(f->FeldName);
     }
     ~TDBaseSchreiber() { DB_RELEASEFELDNAMEN(&m_felder); }
     TDBaseSchreiber(const TDBaseSchreiber &) = delete;
@@ -96,26 +100,28 @@ public:
 private:
     void Feld(const TExportFeld &F) { DB_ADDFELDNAME(F.FeldName, F.FeldLaenge, F.FeldArt, 0, &m_felder, &m_zaehler); }
 
-    void Wert(TErgebnis &E, const TExportFeld &F, const TDBaseWert &W)
+    // The value of the k-th field of the list.
+    void Wert(TErgebnis &E, std::size_t k, const TExportFeld &F, const TDBaseWert &W)
     {
         const void *inhalt = &W.Zahl;
         if (F.FeldArt == db_Logical)
             inhalt = &W.Logisch;
         else if (F.FeldArt == db_Char)
             inhalt = W.Text;
-        E([&] { return DB_WRITEDATA(&m_datei, F.FeldName, m_felder, inhalt); });
+        E([&] { return DB_WRITEDATA(&m_datei, m_namen[k], m_felder, inhalt); });
     }
 
     template<class Satz>
     void Datensatz(TErgebnis &E, const Satz &S, bool IstTitel)
     {
         E([&] { return DB_SATZANFANG(&m_datei); });
+        std::size_t k = 0;
         for (const int i : m_gewaehlt)
-            Wert(E, ExportFeld(i), DBaseWert(i, S, m_puffer));
+            Wert(E, k++, ExportFeld(i), DBaseWert(i, S, m_puffer));
         if (m_auswahl.TitelExportiert()) {
             TDBaseWert w;
             w.Logisch = IstTitel ? 1 : 0;
-            Wert(E, IstTitelFeld, w);
+            Wert(E, k, IstTitelFeld, w);
         }
     }
 
@@ -123,6 +129,7 @@ private:
     const std::vector<int> m_gewaehlt;
     TWertPuffer m_puffer;
     PFeldNamen m_felder = nullptr;
+    std::vector<const char *> m_namen; // of m_felder, in its order
     std::uint16_t m_zaehler = 0;
     TDatei m_datei{};
 };

@@ -46,14 +46,26 @@ std::string Ziel(const char *Name)
         .string();
 }
 
+// Each round writes a new file, as a user's export does. Overwriting the last
+// round's file would wait for the disk to take its pages first, which would
+// measure the disk, not the writer.
+void NeueDatei(benchmark::State &State, const std::string &Pfad)
+{
+    State.PauseTiming();
+    std::filesystem::remove(Pfad);
+    State.ResumeTiming();
+}
+
 void Export(benchmark::State &State, TExportFormat Format)
 {
     const TCDSammlung &sammlung = VolleSammlung();
     const TExportAuswahl auswahl = TExportAuswahl::Alle(Format);
     const std::string pfad = Ziel(Format == TExportFormat::DBase ? ".DBF" : ".ASC");
-    for (auto _ : State)
+    for (auto _ : State) {
+        NeueDatei(State, pfad);
         if (Exportiere(sammlung, auswahl, pfad) != 0)
             State.SkipWithError("export failed");
+    }
     const auto bytes = std::filesystem::file_size(pfad);
     State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * bytes));
     State.counters["Datei_MB"] = static_cast<double>(bytes) / 1e6;
@@ -75,6 +87,7 @@ void GepuffertesSchreiben(benchmark::State &State, TExportFormat Format)
     std::vector<char> block(Block);
     const std::string pfad = Ziel(".roh");
     for (auto _ : State) {
+        NeueDatei(State, pfad);
         const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) {
             State.SkipWithError("cannot create");
