@@ -187,12 +187,7 @@ void Leerzeichen(char *Ziel, std::size_t Anzahl)
 // A text field's Laenge bytes into Ziel, which has Stueck bytes more room.
 void TextFeld(const char *Text, char *Ziel, std::size_t Laenge)
 {
-    std::size_t n = 0;
-    if (Text) {
-        static const unsigned char *const t = OemTabelle();
-        for (; n < Laenge && Text[n]; ++n)
-            Ziel[n] = static_cast<char>(t[static_cast<unsigned char>(Text[n])]);
-    }
+    const std::size_t n = Text ? AnsiInOemBisNull(Text, Ziel, Laenge) : 0;
     Leerzeichen(Ziel + n, Laenge - n);
 }
 

@@ -100,32 +100,4 @@ unsigned char AnsiInOem(unsigned char Ch)
     return Tabelle()[Ch];
 }
 
-void AnsiInOem(const char *Quelle, char *Ziel, std::size_t Anzahl)
-{
-    const auto &t = Tabelle();
-    // Below 128 both sets agree: runs of such bytes are copied eight at a time.
-    std::size_t i = 0;
-    for (; i + 8 <= Anzahl; i += 8) {
-        std::uint64_t acht;
-        std::memcpy(&acht, Quelle + i, 8);
-        if (acht & 0x8080808080808080u)
-            for (std::size_t k = i; k < i + 8; ++k)
-                Ziel[k] = static_cast<char>(t[static_cast<unsigned char>(Quelle[k])]);
-        else
-            std::memcpy(Ziel + i, &acht, 8);
-    }
-    for (; i < Anzahl; ++i)
-        Ziel[i] = static_cast<char>(t[static_cast<unsigned char>(Quelle[i])]);
-}
-
-std::size_t AnsiInOemBisNull(const char *Quelle, char *Ziel, std::size_t Hoechstens)
-{
-    // Values are mostly a few bytes long: one pass beats finding the end first.
-    const auto &t = Tabelle();
-    std::size_t i = 0;
-    for (; i < Hoechstens && Quelle[i]; ++i)
-        Ziel[i] = static_cast<char>(t[static_cast<unsigned char>(Quelle[i])]);
-    return i;
-}
-
 } // namespace kelvorin

@@ -12,9 +12,16 @@ constexpr unsigned char OemErsatz = '?';
 unsigned char AnsiInOem(unsigned char Ch);
 // The whole table, for loops that convert byte by byte.
 const unsigned char *OemTabelle();
-// Converts Anzahl bytes from Quelle to Ziel (which may be the same).
-void AnsiInOem(const char *Quelle, char *Ziel, std::size_t Anzahl);
 // Converts up to the first NUL, at most Hoechstens bytes; gives their number.
-std::size_t AnsiInOemBisNull(const char *Quelle, char *Ziel, std::size_t Hoechstens);
+// Inline, because the writers convert every value with it, and values are
+// mostly a few bytes long: one pass beats finding the end first.
+inline std::size_t AnsiInOemBisNull(const char *Quelle, char *Ziel, std::size_t Hoechstens)
+{
+    static const unsigned char *const t = OemTabelle();
+    std::size_t i = 0;
+    for (; i < Hoechstens && Quelle[i]; ++i)
+        Ziel[i] = static_cast<char>(t[static_cast<unsigned char>(Quelle[i])]);
+    return i;
+}
 
 } // namespace kelvorin

@@ -3,6 +3,7 @@
 #include "kelvorin/dbase.h"
 #include "kelvorin/oemzeichen.h"
 
+#include <algorithm>
 #include <string>
 
 class TestKern : public QObject
@@ -70,8 +71,8 @@ void TestKern::oemZeichen()
     QCOMPARE(int(kelvorin::AnsiInOem(static_cast<unsigned char>(ansi))), oem);
 }
 
-// A text converts as its bytes one by one, wherever the bytes from 128 up
-// stand among the plain ones and whatever its length.
+// A text converts as its bytes one by one up to its NUL, wherever the bytes
+// from 128 up stand among the plain ones and whatever its length.
 void TestKern::oemText()
 {
     for (int laenge = 0; laenge <= 40; ++laenge)
@@ -80,7 +81,8 @@ void TestKern::oemText()
             for (int i = 0; i < laenge; ++i)
                 text += char(i == stelle ? 0x80 + (i * 37 + laenge) % 128 : 0x20 + (i * 11 + laenge) % 95);
             std::string aus(std::size_t(laenge), '#');
-            kelvorin::AnsiInOem(text.data(), aus.data(), text.size());
+            QCOMPARE(kelvorin::AnsiInOemBisNull(text.c_str(), aus.data(), 100), text.size());
+            QCOMPARE(kelvorin::AnsiInOemBisNull(text.c_str(), aus.data(), 5), std::min<std::size_t>(5, text.size()));
             for (int i = 0; i < laenge; ++i)
                 QCOMPARE(int(static_cast<unsigned char>(aus[std::size_t(i)])),
                     int(kelvorin::AnsiInOem(static_cast<unsigned char>(text[std::size_t(i)]))));
