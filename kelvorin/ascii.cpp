@@ -28,23 +28,29 @@ std::string Abschluss = DatenZeichen + Trennzeichen; // what ends every value
 // nothing else: one enclosing character and an ending of at most 16 bytes.
 struct TKurzform
 {
-    bool Gilt = true;
-    char Zeichen = '"';
-    std::uint8_t EndeLaenge = 3;
-    char Ende[16] = {'"', ',', ' '};
+    bool Gilt = false;
+    char Zeichen = 0;
+    std::uint8_t EndeLaenge = 0;
+    char Ende[16] = {};
 };
-TKurzform Kurzform;
+
+TKurzform KurzformDerEinstellung()
+{
+    TKurzform k;
+    k.Gilt = DatenZeichen.size() == 1 && Abschluss.size() <= sizeof k.Ende;
+    if (k.Gilt) {
+        k.Zeichen = DatenZeichen[0];
+        k.EndeLaenge = static_cast<std::uint8_t>(Abschluss.size());
+        std::memcpy(k.Ende, Abschluss.data(), Abschluss.size());
+    }
+    return k;
+}
+TKurzform Kurzform = KurzformDerEinstellung();
 
 void NeueEinstellung()
 {
     Abschluss = DatenZeichen + Trennzeichen;
-    Kurzform = TKurzform{};
-    Kurzform.Gilt = DatenZeichen.size() == 1 && Abschluss.size() <= sizeof Kurzform.Ende;
-    if (!Kurzform.Gilt)
-        return;
-    Kurzform.Zeichen = DatenZeichen[0];
-    Kurzform.EndeLaenge = static_cast<std::uint8_t>(Abschluss.size());
-    std::memcpy(Kurzform.Ende, Abschluss.data(), Abschluss.size());
+    Kurzform = KurzformDerEinstellung();
 }
 
 std::string Kurztext(const char *Text)

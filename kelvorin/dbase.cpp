@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -105,20 +104,6 @@ bool IstDerName(const TFeldNamen &Feld, const char *Name)
     return !Name[NamensLaenge]; // longer than a name can be
 }
 
-// The upper-cased and padded name; false when it is longer than ten.
-bool GesuchterName(const char *Name, char (&Gesucht)[NamensLaenge])
-{
-    std::memset(Gesucht, 0, sizeof Gesucht);
-    if (!Name)
-        return true;
-    for (std::size_t k = 0; Name[k]; ++k) {
-        if (k == NamensLaenge)
-            return false;
-        Gesucht[k] = UpCase(Name[k]);
-    }
-    return true;
-}
-
 [[gnu::noinline]] void NeueListe(const TFeldNamen *Liste)
 {
     Suche.Stand = ListenStand;
@@ -138,12 +123,10 @@ bool GesuchterName(const char *Name, char (&Gesucht)[NamensLaenge])
 [[gnu::noinline]] std::size_t SucheGanz(const char *Name)
 {
     const std::size_t n = Suche.Felder.size();
-    char gesucht[NamensLaenge];
-    if (!GesuchterName(Name, gesucht))
-        return n;
+    const char *name = Name ? Name : ""; // no name asks for an empty one
     std::size_t i = n;
     for (std::size_t k = 0; k < n; ++k)
-        if (GleicherName(*Suche.Felder[k].Feld, gesucht))
+        if (IstDerName(*Suche.Felder[k].Feld, name))
             i = k;
     return i;
 }
@@ -218,36 +201,11 @@ void TextFeld(const char *Text, char *Ziel, std::size_t Laenge)
     }
 }
 
-// One byte, straight into the waiting block when it has room.
-std::int16_t Zeichen(TDatei &F, char Ch)
-{
-    if (char *ziel = Buf_Platz(1)) {
-        *ziel = Ch;
-        Buf_Belegt(1);
-        return kv_Ok;
-    }
-    return Kette(F).Zeichen(Ch).Ergebnis();
-}
-
-[[gnu::noinline]] std::int16_t GanzzahlUeberKette(TDatei &F, long long Wert, std::uint8_t Breite)
-{
-    return Kette(F).Text(GanzzahlInString(Wert, Breite)).Ergebnis();
-}
-
-// GanzzahlInString(Wert, Breite), formatted where it goes: the same bytes
-// and the same flush point as writing that text.
+// GanzzahlInString(Wert, Breite) without building a text.
 std::int16_t Ganzzahl(TDatei &F, long long Wert, std::uint8_t Breite)
 {
-    char ziffern[24];
-    const auto n = static_cast<std::size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, Wert).ptr - ziffern);
-    const std::size_t laenge = std::max<std::size_t>(n, Breite);
-    char *ziel = Buf_Platz(laenge);
-    if (!ziel)
-        return GanzzahlUeberKette(F, Wert, Breite);
-    std::memset(ziel, ' ', laenge - n);
-    std::memcpy(ziel + laenge - n, ziffern, n);
-    Buf_Belegt(laenge);
-    return kv_Ok;
+    char text[GanzzahlTextPlatz];
+    return Kette(F).Text({text, GanzzahlInText(Wert, Breite, text)}).Ergebnis();
 }
 
 // Foreign files may hold any number; the item keeps the nearest one that fits.
@@ -428,7 +386,7 @@ int16_t DB_SATZANFANG(TDatei *F)
 {
     if (!KanalInUse() || !F)
         return kv_Kanalzustand;
-    return Zeichen(*F, ' ');
+    return Kette(*F).Zeichen(' ').Ergebnis();
 }
 
 int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNamen, const void *FeldInhalt)
@@ -456,7 +414,7 @@ int16_t DB_WRITEDATA(TDatei *F, const char *AFeldName, const TFeldNamen *AFeldNa
     case db_Byte: return Ganzzahl(*F, Lies<std::uint8_t>(FeldInhalt), feld->FeldLaenge);
     case db_Word: return Ganzzahl(*F, Lies<std::uint16_t>(FeldInhalt), feld->FeldLaenge);
     case db_LongInt: return Ganzzahl(*F, Lies<std::int32_t>(FeldInhalt), feld->FeldLaenge);
-    case db_Logical: return Zeichen(*F, Lies<std::uint8_t>(FeldInhalt) ? 'T' : 'F');
+    case db_Logical: return Kette(*F).Zeichen(Lies<std::uint8_t>(FeldInhalt) ? 'T' : 'F').Ergebnis();
     default: return AndereArt(*F, *feld, FeldInhalt);
     }
 }

@@ -26,15 +26,6 @@ bool Buf_Flush(TDatei &F)
     return ok;
 }
 
-bool Buf_WriteChar(TDatei &F, char Ch)
-{
-    bool ok = true;
-    if (Buf_Pos + 1 > BufferSize)
-        ok = Buf_Flush(F);
-    Buffer[Buf_Pos++] = Ch;
-    return ok;
-}
-
 bool kanal::WriteStringMitFlush(TDatei &F, std::string_view Text)
 {
     bool ok = true;

@@ -25,7 +25,14 @@ namespace kanal __attribute__((visibility("hidden")))
 // Writes the waiting bytes to F; the block is dropped even when that fails.
 bool Buf_Flush(TDatei &F);
 // Both flush first only when the next piece would not fit.
-bool Buf_WriteChar(TDatei &F, char Ch);
+inline bool Buf_WriteChar(TDatei &F, char Ch)
+{
+    bool ok = true;
+    if (kanal::Buf_Pos + 1 > BufferSize)
+        ok = Buf_Flush(F);
+    kanal::Buffer[kanal::Buf_Pos++] = Ch;
+    return ok;
+}
 inline bool Buf_WriteString(TDatei &F, std::string_view Text)
 {
     if (Text.size() > static_cast<std::size_t>(BufferSize - kanal::Buf_Pos))

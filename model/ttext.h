@@ -2,7 +2,7 @@
 // A text of a record in 16 bytes: up to 15 characters in place, a longer one
 // in a heap block of its own. A large collection holds a million title texts,
 // most of them short, and a std::string takes twice the room. A NUL follows
-// the text in both forms, so that it goes to a C interface as it is (CStr).
+// the text in both forms, so that View().data() goes to a C interface as it is.
 
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +49,6 @@ public:
     std::size_t size() const { return View().size(); }
     bool empty() const { return View().empty(); }
     std::string Str() const { return std::string(View()); }
-    // The text up to its first NUL (a text may hold NULs of its own).
-    const char *CStr() const { return View().data(); }
 
 private:
     // The last byte holds 15 minus the length of a text in place, so that

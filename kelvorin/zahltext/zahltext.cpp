@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -39,12 +40,18 @@ std::string ZahlInString(double Zahl, std::uint8_t width, std::uint8_t decimals)
 
 std::string GanzzahlInString(long long Zahl, std::uint8_t width)
 {
+    char text[GanzzahlTextPlatz];
+    return std::string(text, GanzzahlInText(Zahl, width, text));
+}
+
+std::size_t GanzzahlInText(long long Zahl, std::uint8_t width, char *Ziel)
+{
     char ziffern[24];
-    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, Zahl).ptr;
-    const auto n = static_cast<std::size_t>(ende - ziffern);
-    std::string r(n < width ? width - n : 0, ' ');
-    r.append(ziffern, n);
-    return r;
+    const auto n = static_cast<std::size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, Zahl).ptr - ziffern);
+    const std::size_t vorne = n < width ? width - n : 0;
+    std::memset(Ziel, ' ', vorne);
+    std::memcpy(Ziel + vorne, ziffern, n);
+    return vorne + n;
 }
 
 double StringInZahl(std::string_view Text)

@@ -36,6 +36,10 @@ inline constexpr auto Gross = GrossTabelle();
 std::string ZahlInString(double Zahl, std::uint8_t width, std::uint8_t decimals);
 // What ZahlInString(Zahl, width, 0) gives for a whole number, without floating point.
 std::string GanzzahlInString(long long Zahl, std::uint8_t width);
+// The same into Ziel, which holds GanzzahlTextPlatz bytes; gives its length
+// (no NUL is written). The writers format a number per value with it.
+constexpr std::size_t GanzzahlTextPlatz = 256;
+std::size_t GanzzahlInText(long long Zahl, std::uint8_t width, char *Ziel);
 // Value of the longest leading part of Text that reads as a number; 0 if none.
 double StringInZahl(std::string_view Text);
 // Inline: the dBase writer upper-cases a field name per value.
