@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "import/importfelder.h"
+#include "import/importpruefung.h"
 #include "import/tquelldatei.h"
 #include "import/zeichensaetze.h"
 #include "kelvorin/zahltext/zahltext.h"
@@ -212,8 +213,8 @@ private:
         const std::string extd = text("EXTD");
         if (!extd.empty())
             CD.Feld[cf_Kommentar] = extd;
-        CD.Angabe[ag_Jahr] = text("DYEAR");
-        CD.Angabe[ag_Genre] = text("DGENRE");
+        AngabeOderAnmerkung(CD, ag_Jahr, text("DYEAR"));
+        AngabeOderAnmerkung(CD, ag_Genre, text("DGENRE"));
 
         // The titles: TTITLE0.. as far as any is given, or as the offsets count.
         std::size_t anzahl = offsets.size();

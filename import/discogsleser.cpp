@@ -10,6 +10,7 @@
 #include "import/csvzerleger.h"
 #include "import/discogsformat.h"
 #include "import/importfelder.h"
+#include "import/importpruefung.h"
 #include "import/tquelldatei.h"
 #include "import/zeichensaetze.h"
 #include "kelvorin/zahltext/zahltext.h"
@@ -77,13 +78,13 @@ public:
         CD.Feld[cf_Typ] = std::to_string(format.Art);
         CD.Feld[cf_CDZahl] = std::to_string(format.Anzahl);
         CD.Feld[cf_Kommentar] = wert[ds_Notizen];
-        CD.Angabe[ag_Label] = wert[ds_Label];
-        CD.Angabe[ag_Katalognummer] = wert[ds_Katalog];
-        CD.Angabe[ag_Jahr] = DiscogsJahr(wert[ds_Released]);
+        AngabeOderAnmerkung(CD, ag_Label, wert[ds_Label]);
+        AngabeOderAnmerkung(CD, ag_Katalognummer, wert[ds_Katalog]);
+        AngabeOderAnmerkung(CD, ag_Jahr, DiscogsJahr(wert[ds_Released]));
         if (OhneRaender(wert[ds_Rating]) != "0")
-            CD.Angabe[ag_Bewertung] = std::string(OhneRaender(wert[ds_Rating]));
-        CD.Angabe[ag_ZustandMedium] = DiscogsZustand(wert[ds_ZustandMedium]);
-        CD.Angabe[ag_ZustandHuelle] = DiscogsZustand(wert[ds_ZustandHuelle]);
+            AngabeOderAnmerkung(CD, ag_Bewertung, std::string(OhneRaender(wert[ds_Rating])));
+        AngabeOderAnmerkung(CD, ag_ZustandMedium, DiscogsZustand(wert[ds_ZustandMedium]));
+        AngabeOderAnmerkung(CD, ag_ZustandHuelle, DiscogsZustand(wert[ds_ZustandHuelle]));
         if (!format.Weitere.empty())
             CD.Anmerkungen.push_back("Weitere Formate: " + format.Weitere);
         auto anmerkung = [&CD](const char *Name, const std::string &Wert) {

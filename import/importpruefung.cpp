@@ -7,6 +7,7 @@
 #include "import/importfelder.h"
 #include "model/feldtext.h"
 #include "model/medienart.h"
+#include "model/tangabendaten.h"
 #include "model/tcddaten.h"
 #include "model/tlieddaten.h"
 #include "model/zeichensatz.h"
@@ -90,6 +91,50 @@ std::string PruefeTitel(const TLiedDaten &D)
     if (f.empty())
         f = TextFehler(D.LiedKommentar, "Kommentar", TLiedDaten::LaengeKommentar, true);
     return f;
+}
+
+// The details into the form of "Weitere Angaben" and through its checks;
+// the message (UTF-8) or empty.
+std::string PruefeAngaben(const TRohCD &Roh, TAngabenDaten &D)
+{
+    struct TFeld
+    {
+        TAngabe Angabe;
+        std::string TAngabenDaten::*Text;
+        std::size_t Laenge;
+    };
+    static const TFeld felder[] = {
+        {ag_Jahr, &TAngabenDaten::Jahr, TAngabenDaten::LaengeJahr},
+        {ag_Label, &TAngabenDaten::Label, TAngabenDaten::LaengeLabel},
+        {ag_Katalognummer, &TAngabenDaten::Katalognummer, TAngabenDaten::LaengeKatalognummer},
+        {ag_Barcode, &TAngabenDaten::Barcode, TAngabenDaten::LaengeBarcode},
+        {ag_Genre, &TAngabenDaten::Genre, TAngabenDaten::LaengeGenre},
+        {ag_ZustandMedium, &TAngabenDaten::ZustandMedium, TAngabenDaten::LaengeZustand},
+        {ag_ZustandHuelle, &TAngabenDaten::ZustandHuelle, TAngabenDaten::LaengeZustand},
+        {ag_Standort, &TAngabenDaten::Standort, TAngabenDaten::LaengeStandort},
+    };
+    const TAngabenPruefungen regeln;
+    for (const TFeld &f : felder) {
+        const TRohWert &w = Roh.Angabe[f.Angabe];
+        if (!w)
+            continue;
+        // Codes and numbers as the form's fields take them; texts as they are.
+        const bool code = f.Angabe == ag_Jahr || f.Angabe == ag_Barcode || f.Angabe == ag_ZustandMedium
+            || f.Angabe == ag_ZustandHuelle;
+        std::string text = code ? std::string(OhneRaender(*w)) : *w;
+        if (auto fehler = TextFehler(text, AngabeName(f.Angabe), code ? 1000 : f.Laenge); !fehler.empty())
+            return fehler;
+        D.*f.Text = std::move(text);
+    }
+    if (Gegeben(Roh.Angabe[ag_Bewertung])) {
+        const std::string_view b = OhneRaender(*Roh.Angabe[ag_Bewertung]);
+        if (b.size() != 1 || b[0] < '0' || b[0] > '5')
+            return "Die Bewertung " + Zitat(b) + " ist unbekannt: erlaubt sind 0 (keine) bis 5.";
+        D.Bewertung = static_cast<std::uint8_t>(b[0] - '0');
+    }
+    if (const auto fehler = regeln.Pruefe(D))
+        return AnsiInUtf8(*fehler);
+    return {};
 }
 
 } // namespace
@@ -200,16 +245,11 @@ TGeprueft PruefeCD(const TRohCD &Roh)
     }
 
     d.Kommentar = Mehrzeilig(Roh.Feld[cf_Kommentar].value_or(""), Roh.ZeilenWieGespeichert);
-    auto zeile = [&d](const std::string &Text) {
+    for (const std::string &anmerkung : Roh.Anmerkungen) {
         if (!d.Kommentar.empty())
             d.Kommentar += "\r\n";
-        d.Kommentar += Text;
-    };
-    for (int a = 0; a < AnzahlAngaben; ++a)
-        if (Gegeben(Roh.Angabe[static_cast<std::size_t>(a)]))
-            zeile(std::string(AngabeName(static_cast<TAngabe>(a))) + ": " + *Roh.Angabe[static_cast<std::size_t>(a)]);
-    for (const std::string &anmerkung : Roh.Anmerkungen)
-        zeile(anmerkung);
+        d.Kommentar += anmerkung;
+    }
     if (auto f = TextFehler(d.Kommentar, "Kommentar", TCDDaten::LaengeKommentar, true); !f.empty())
         return ablehnen(f);
 
@@ -217,11 +257,31 @@ TGeprueft PruefeCD(const TRohCD &Roh)
     if (auto f = TextFehler(d.Quelle, "Quelle", TCDDaten::LaengeQuelle); !f.empty())
         return ablehnen(f);
 
+    // The details, with the checks of "Weitere Angaben".
+    TAngabenDaten angaben;
+    if (std::string f = PruefeAngaben(Roh, angaben); !f.empty())
+        return ablehnen(f);
+
     g.CD = d.BaueCD();
     for (auto &lied : lieder)
         g.CD->AddLied(lied);
+    if (const TCDAngaben a = angaben.Baue({}); !a.Leer())
+        g.CD->SetzeAngaben(a);
     g.Typ = g.CD->GetTyp();
     g.Platten = g.CD->GetCDZahl();
     g.Spieldauer = g.CD->GetSpieldauer().InSekunden();
     return g;
+}
+
+void AngabeOderAnmerkung(TRohCD &CD, TAngabe A, std::string Wert)
+{
+    if (OhneRaender(Wert).empty())
+        return;
+    TRohCD probe;
+    probe.Angabe[A] = Wert;
+    TAngabenDaten d;
+    if (PruefeAngaben(probe, d).empty())
+        CD.Angabe[A] = std::move(Wert);
+    else
+        CD.Anmerkungen.push_back(std::string(AngabeName(A)) + ": " + Wert);
 }

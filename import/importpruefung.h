@@ -32,5 +32,14 @@ struct TGeprueft
 //   medium keeps 0:00 (as one whose titles were deleted does);
 // - once a medium has titles, its playing time is theirs (and so is the tape
 //   length of a kind that is not recordable, or of one whose tape is not
-//   longer than its titles): the file's value for it is not taken.
+//   longer than its titles): the file's value for it is not taken;
+// - the details (year, label, ...) pass the checks of "Weitere Angaben" and
+//   go to the medium's details; what the file holds beyond every field goes
+//   to the comment (TRohCD::Anmerkungen).
 TGeprueft PruefeCD(const TRohCD &Roh);
+
+// For readers of formats whose fields have a meaning of their own (Discogs,
+// CDDB): Wert into the detail A when that field takes it, else a line
+// "Name: Wert" for the comment, so that nothing is lost or refused for it.
+// Nothing for an empty value.
+void AngabeOderAnmerkung(TRohCD &CD, TAngabe A, std::string Wert);

@@ -33,9 +33,7 @@ enum TTitelFeld : int
     AnzahlTitelFelder
 };
 
-// What the medium's details hold beyond the record (year, label, ...); until
-// the collection keeps them they go into the comment, each as a line
-// "Name: value".
+// What the medium's details hold beyond the record (year, label, ...).
 enum TAngabe : int
 {
     ag_Jahr,

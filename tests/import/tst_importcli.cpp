@@ -148,6 +148,21 @@ private slots:
         QCOMPARE(LaufeCli({"import", "csv", Csv(), ziel, "--vorschau"}).Code, 0);
     }
 
+    // Discogs' label, catalogue number, year, rating and grades go to the
+    // details beside the collection.
+    void Angaben()
+    {
+        const QString ziel = Pfad("discogs.CDs");
+        QFile::remove(ziel);
+        QCOMPARE(LaufeCli({"import", "discogs", QStringLiteral(VARELTO_TESTDATEN "/discogs.csv"), ziel}).Code, 0);
+        QVERIFY(QFileInfo::exists(ziel + ".details"));
+        QCOMPARE(LaufeCli({"liste", ziel}).Aus.split('\n').at(2), "Kalte Sterne // Nordlicht");
+        const QString details = LaufeCli({"details", ziel, "2"}).Aus;
+        for (const char *zeile : {"Jahr: 1983", "Label: Hafenvinyl", "Katalognummer: HVR 001", "Bewertung: 4",
+                 "Zustand Medium: NM", "Zustand Hülle: VG+"})
+            QVERIFY2(details.contains(Text(zeile)), qPrintable(details));
+    }
+
     // export dbf/ascii, then import into an empty collection: the file
     // "speichern" writes of the original, byte for byte.
     void Rundreise_data()

@@ -116,7 +116,8 @@ private slots:
         QCOMPARE(cd->GetTyp(), 3);
         QCOMPARE(cd->GetSpieldauer().InSekunden(), 45 * 60 + 10);
         QCOMPARE(cd->GetQuelle(), "Flohmarkt");
-        QCOMPARE(cd->GetKommentar(), "Zwei\r\nZeilen\r\nJahr: 1998");
+        QCOMPARE(cd->GetKommentar(), "Zwei\r\nZeilen");
+        QCOMPARE(cd->Angaben()->Jahr, 1998);
         cd = Finde(s, "Blue");
         QCOMPARE(cd->GetTyp(), 10);
         QCOMPARE(cd->GetSpieldauer().InSekunden(), 35 * 60 + 41); // 0:35:41
@@ -248,9 +249,15 @@ private slots:
         QCOMPARE(cd->GetCDZahl(), 2);
         QCOMPARE(cd->GetSpieldauer().InSekunden(), 0); // Discogs knows no playing time
         QCOMPARE(Ansi(cd->GetKommentar()),
-            Text("Erstpressung\r\nJahr: 1983\r\nLabel: Hafenvinyl\r\nKatalognummer: HVR 001\r\nBewertung: 4\r\n"
-                 "Zustand Medium: NM\r\nZustand Hülle: VG+\r\nDiscogs-Release: 1000001\r\nHinzugefügt: 2021-02-03 "
-                 "10:11:12\r\nRegal: B3"));
+            Text("Erstpressung\r\nDiscogs-Release: 1000001\r\nHinzugefügt: 2021-02-03 10:11:12\r\nRegal: B3"));
+        const TCDAngaben *a = cd->Angaben();
+        QVERIFY(a);
+        QCOMPARE(a->Jahr, 1983);
+        QCOMPARE(a->Label, "Hafenvinyl");
+        QCOMPARE(a->Katalognummer, "HVR 001");
+        QCOMPARE(a->Bewertung, 4);
+        QCOMPARE(a->ZustandMedium, "NM");
+        QCOMPARE(a->ZustandHuelle, "VG+");
         cd = Finde(s, "Wellen");
         QCOMPARE(cd->GetTyp(), 3);
         QVERIFY(!cd->GetKommentar().empty());
@@ -258,6 +265,8 @@ private slots:
         QCOMPARE(cd->GetTyp(), 4);
         QVERIFY(cd->GetGemischt());
         QVERIFY(cd->GetKommentar().find("Zustand H\xFClle: Generic") != std::string::npos);
+        QCOMPARE(cd->Angaben()->ZustandMedium, "G");
+        QCOMPARE(cd->Angaben()->ZustandHuelle, "");
         QVERIFY(cd->GetKommentar().find("Discogs-Ordner: Tapes") != std::string::npos);
         QCOMPARE(Finde(s, "Takt")->GetTyp(), 8);
         cd = Finde(s, "Doppel");
@@ -335,8 +344,9 @@ private slots:
         const TCD *cd = Finde(s, "Erste Pressung");
         QCOMPARE(cd->GetTyp(), 3);
         QVERIFY(!cd->GetGemischt());
-        QCOMPARE(
-            cd->GetKommentar(), "Aufgenommen im Keller.\r\nAbgemischt im Dachgeschoss.\r\nJahr: 1994\r\nGenre: Rock");
+        QCOMPARE(cd->GetKommentar(), "Aufgenommen im Keller.\r\nAbgemischt im Dachgeschoss.");
+        QCOMPARE(cd->Angaben()->Jahr, 1994);
+        QCOMPARE(cd->Angaben()->Genre, "Rock");
         const TLiedListe &t = cd->GetTitelliste();
         QCOMPARE(t.Count(), 3);
         // 75 frames a second: (18150 - 150) / 75, (33525 - 18150) / 75, 652 s less 33525 frames.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "import/importpruefung.h"
+#include "model/tangabendaten.h"
 #include "model/tlieddaten.h"
 #include "model/zeichensatz.h"
 #include "tests/support/texte.h"
@@ -86,11 +87,28 @@ private slots:
                                                   "7).");
         QTest::newRow("quelle lang") << Medium({{cf_Quelle, std::string(51, 'q')}})
                                      << Text("Das Feld \"Quelle\" nimmt höchstens 50 Zeichen auf.");
-        // Details that make the comment too long: nothing is cut.
+        // Notes of the reader that make the comment too long: nothing is cut.
         TRohCD voll = Medium({{cf_Kommentar, std::string(4990, 'k')}});
-        voll.Angabe[ag_Label] = "Ein Label";
-        QTest::newRow("kommentar mit angaben")
+        voll.Anmerkungen.push_back("Discogs-Release: 1234567");
+        QTest::newRow("kommentar mit anmerkung")
             << voll << Text("Das Feld \"Kommentar\" nimmt höchstens 5000 Zeichen auf.");
+        auto angabe = [](TAngabe A, const char *Wert) {
+            TRohCD cd = Medium({});
+            cd.Angabe[A] = Wert;
+            return cd;
+        };
+        QTest::newRow("jahr") << angabe(ag_Jahr, "1850")
+                              << Text("Das Jahr muß leer bleiben oder zwischen 1877 und 2100 liegen.");
+        QTest::newRow("barcode") << angabe(ag_Barcode, "4006381333932")
+                                 << QString::fromStdString(AnsiInUtf8(TBarcodeRegel().FehlerText()));
+        QTest::newRow("zustand") << angabe(ag_ZustandHuelle, "gut")
+                                 << QString::fromStdString(AnsiInUtf8(TZustandRegel("Zustand H\xFClle").FehlerText()));
+        QTest::newRow("bewertung") << angabe(ag_Bewertung, "7")
+                                   << Text("Die Bewertung „7“ ist unbekannt: erlaubt sind 0 (keine) bis 5.");
+        QTest::newRow("label lang") << angabe(ag_Label, std::string(101, 'l').c_str())
+                                    << Text("Das Feld \"Label\" nimmt höchstens 100 Zeichen auf.");
+        QTest::newRow("genre steuer") << angabe(ag_Genre, "a\tb")
+                                      << Text("Das Feld \"Genre\" darf keine Steuerzeichen enthalten (Zeichen 9).");
 
         QTest::newRow("liedtitel lang") << MitTitel(Medium({}), {Lied(std::string(71, 'l'), "3:00")})
                                         << Text("Titel 1: Das Feld \"Titel\" nimmt höchstens 70 Zeichen auf.");
@@ -233,17 +251,49 @@ private slots:
         QCOMPARE(g.CD->GetTyp(), art);
     }
 
-    // The details and further notes follow the comment, each a line; an LF of
-    // a spreadsheet's cell becomes CR LF, as an edit field gives it.
-    void Kommentar()
+    // The reader's further notes follow the comment, each a line; an LF of a
+    // spreadsheet's cell becomes CR LF, as an edit field gives it. The
+    // details go to the medium's details.
+    void KommentarUndAngaben()
     {
         TRohCD roh = Medium({{cf_Kommentar, "Zwei\nZeilen"}});
-        roh.Angabe[ag_Jahr] = "1998";
+        roh.Angabe[ag_Jahr] = " 1998 ";
         roh.Angabe[ag_Label] = "";
+        roh.Angabe[ag_Bewertung] = "4";
+        roh.Angabe[ag_ZustandMedium] = "VG+";
+        roh.Angabe[ag_Barcode] = "4006381333931";
         roh.Anmerkungen.push_back("Discogs-Release: 7");
-        const TGeprueft g = PruefeCD(roh);
+        TGeprueft g = PruefeCD(roh);
+        QVERIFY2(g.CD, g.Grund.c_str());
+        QCOMPARE(g.CD->GetKommentar(), "Zwei\r\nZeilen\r\nDiscogs-Release: 7");
+        const TCDAngaben *a = g.CD->Angaben();
+        QVERIFY(a);
+        QCOMPARE(a->Jahr, 1998);
+        QCOMPARE(a->Label, "");
+        QCOMPARE(a->Bewertung, 4);
+        QCOMPARE(a->ZustandMedium, "VG+");
+        QCOMPARE(a->Barcode, "4006381333931");
+
+        // No details at all: none are kept.
+        g = PruefeCD(Medium({}));
         QVERIFY(g.CD);
-        QCOMPARE(g.CD->GetKommentar(), "Zwei\r\nZeilen\r\nJahr: 1998\r\nDiscogs-Release: 7");
+        QVERIFY(!g.CD->Angaben());
+    }
+
+    // Formats with fields of their own: what a detail cannot hold goes to the comment.
+    void AngabeOderAnmerkung()
+    {
+        TRohCD roh = Medium({});
+        ::AngabeOderAnmerkung(roh, ag_Jahr, "1850");
+        ::AngabeOderAnmerkung(roh, ag_ZustandHuelle, "Generic");
+        ::AngabeOderAnmerkung(roh, ag_ZustandMedium, "NM");
+        ::AngabeOderAnmerkung(roh, ag_Label, "");
+        const TGeprueft g = PruefeCD(roh);
+        QVERIFY2(g.CD, g.Grund.c_str());
+        QCOMPARE(
+            QString::fromStdString(AnsiInUtf8(g.CD->GetKommentar())), Text("Jahr: 1850\r\nZustand Hülle: Generic"));
+        QCOMPARE(g.CD->Angaben()->ZustandMedium, "NM");
+        QCOMPARE(g.CD->Angaben()->Jahr, 0);
     }
 };
 
