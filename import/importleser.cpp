@@ -22,7 +22,7 @@ std::unique_ptr<TImportLeser> OeffneImportLeser(const TImportOptionen &Optionen,
     case TImportFormat::Csv: return CsvLeser(Optionen, Pfad);
     case TImportFormat::Discogs: return DiscogsLeser(Optionen, Pfad);
     case TImportFormat::Cddb: return CddbLeser(Optionen, Pfad);
-    case TImportFormat::Json: break;
+    case TImportFormat::Json: return JsonLeser(Optionen, Pfad);
     }
-    return std::make_unique<TOhneLeser>("Die JSON-Sicherung kann noch nicht gelesen werden.");
+    return std::make_unique<TOhneLeser>("Dieses Format gibt es nicht.");
 }

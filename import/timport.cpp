@@ -4,6 +4,7 @@
 
 #include "import/importpruefung.h"
 #include "import/importtexte.h"
+#include "model/tinstream.h"
 #include "model/zeichensatz.h"
 
 namespace {
@@ -83,6 +84,11 @@ bool TImport::Lies(TImportLeser &Leser, const TZeilenRuf &Zeile, const TFortschr
     const long platz = MaxCollectionSize - m_vorhanden;
     while (Leser.Naechste(roh)) {
         TGeprueft g = PruefeCD(roh);
+        if (g.CD && !roh.Satz.empty()) {
+            // A backup's medium: the stored record, every byte of it.
+            TInStream ein(roh.Satz.data(), roh.Satz.size());
+            g.CD = std::make_unique<TCD>(ein);
+        }
         zeile.Nummer = ++nummer;
         zeile.Typ = g.Typ;
         zeile.Platten = g.Platten;
@@ -125,6 +131,7 @@ bool TImport::Lies(TImportLeser &Leser, const TZeilenRuf &Zeile, const TFortschr
         roh.Leeren();
     }
     m_erkannt = Leser.Erkannt();
+    m_kopf = Leser.Kopf();
     if (!Leser.Fehler().empty()) {
         m_fehler = Leser.Fehler();
         return false;
@@ -147,8 +154,33 @@ long TImport::Uebernimm(TCDSammlung &Sammlung)
     if (!PasstInSammlung() || Sammlung.Count() != m_vorhanden)
         return -1;
     const long anzahl = static_cast<long>(m_neue.size());
-    if (Sammlung.FuegeAlleEin(m_neue) != TEinfuegen::Eingefuegt)
+    std::vector<std::unique_ptr<TCD>> neue = NimmNeue();
+    if (FuegeImportEin(Sammlung, neue, m_kopf) != TEinfuegen::Eingefuegt) {
+        m_neue = std::move(neue);
         return -1;
-    m_bekannt.clear();
+    }
     return anzahl;
+}
+
+std::vector<std::unique_ptr<TCD>> TImport::NimmNeue()
+{
+    m_bekannt.clear();
+    return std::move(m_neue);
+}
+
+TEinfuegen FuegeImportEin(
+    TCDSammlung &Sammlung, std::vector<std::unique_ptr<TCD>> &Neue, const std::optional<TSammlungsKopf> &Kopf)
+{
+    if (!Kopf || Sammlung.Count() > 0)
+        return Sammlung.FuegeAlleEin(Neue);
+    if (Neue.size() > static_cast<std::size_t>(MaxCollectionSize))
+        return TEinfuegen::Voll;
+    Sammlung.SetKriterien(Kopf->Kriterien);
+    Sammlung.SetzeDelta(Kopf->Delta);
+    Sammlung.SetzeDuplicatesByte(Kopf->Duplikate);
+    for (auto &cd : Neue)
+        Sammlung.Anhaengen(cd);
+    Neue.clear();
+    Sammlung.SetzeLimit(Kopf->Limit);
+    return TEinfuegen::Eingefuegt;
 }

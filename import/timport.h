@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,8 +72,14 @@ public:
     std::string LimitText() const;
     // Puts every new medium into Sammlung (the one given above, unchanged
     // since) and gives how many; -1, with nothing changed, when they would
-    // pass its limit. Once only: the media go over.
+    // pass its limit. Once only: the media go over. A backup into an empty
+    // collection restores it: its criteria and bookkeeping, and its media
+    // in their stored order.
     long Uebernimm(TCDSammlung &Sammlung);
+    // The new media, for a caller that puts them in itself (the window's
+    // step); Kopf() says whether they restore a backup.
+    std::vector<std::unique_ptr<TCD>> NimmNeue();
+    const std::optional<TSammlungsKopf> &Kopf() const { return m_kopf; }
 
 private:
     struct TBekannt
@@ -91,4 +98,11 @@ private:
     std::string m_fehler;
     std::string m_erkannt;
     bool m_abgebrochen = false;
+    std::optional<TSammlungsKopf> m_kopf;
 };
+
+// Puts Neue into Sammlung as an import does: a backup (Kopf) into an empty
+// collection restores it whole, in the backup's order; otherwise by
+// FuegeAlleEin. Voll, with nothing changed, past the limit.
+TEinfuegen FuegeImportEin(
+    TCDSammlung &Sammlung, std::vector<std::unique_ptr<TCD>> &Neue, const std::optional<TSammlungsKopf> &Kopf);

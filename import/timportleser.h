@@ -6,8 +6,20 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "import/importformat.h"
 #include "import/trohcd.h"
+#include "model/tsortkriterien.h"
+
+// What a backup holds of the collection beside its media.
+struct TSammlungsKopf
+{
+    std::int16_t Limit = 1;
+    std::int16_t Delta = 1;
+    std::uint8_t Duplikate = 0;
+    TSortKriterien Kriterien = TSortKriterien::Standard();
+};
 
 class TImportLeser
 {
@@ -26,6 +38,8 @@ public:
     // What the reader found out about the input, for the preview (UTF-8):
     // separator, character set, the columns it took and those it left.
     const std::string &Erkannt() const { return m_erkannt; }
+    // The collection's bookkeeping and criteria, for a backup read to its end.
+    virtual std::optional<TSammlungsKopf> Kopf() const { return std::nullopt; }
 
 protected:
     // Records the first failure; gives false for the caller's return.
@@ -52,3 +66,4 @@ std::unique_ptr<TImportLeser> AsciiLeser(const TImportOptionen &Optionen, const 
 std::unique_ptr<TImportLeser> CsvLeser(const TImportOptionen &Optionen, const std::string &Pfad);
 std::unique_ptr<TImportLeser> DiscogsLeser(const TImportOptionen &Optionen, const std::string &Pfad);
 std::unique_ptr<TImportLeser> CddbLeser(const TImportOptionen &Optionen, const std::string &Pfad);
+std::unique_ptr<TImportLeser> JsonLeser(const TImportOptionen &Optionen, const std::string &Pfad);

@@ -71,6 +71,10 @@ struct TRohCD
     // Where the input holds it, for messages (UTF-8): "Zeile 12", "Satz 3",
     // the name of a CDDB file.
     std::string Stelle;
+    // A backup's medium exactly as stored: its record in the collection
+    // file's layout. Once the fields above pass the checks, this record is
+    // what enters the collection.
+    std::string Satz;
 
     void Leeren() { *this = TRohCD(); }
 };

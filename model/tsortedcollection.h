@@ -96,6 +96,9 @@ public:
     }
     // The capacity the file records; a change taken back restores it.
     void SetzeLimit(std::int16_t Limit) { m_limit = static_cast<std::int16_t>(std::max<int>(Limit, Count())); }
+    // The growth step and the Duplicates byte a backup brings back.
+    void SetzeDelta(std::int16_t Delta) { m_delta = Delta; }
+    void SetzeDuplicatesByte(std::uint8_t Byte) { m_duplicates = Byte; }
 
     // Empties the collection without destroying the items.
     std::vector<Ptr> TakeAll()

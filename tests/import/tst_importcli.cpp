@@ -172,6 +172,7 @@ private slots:
         QTest::newRow("dbf") << "dbf" << QStringList{};
         QTest::newRow("ascii") << "ascii" << QStringList{};
         QTest::newRow("ascii trenner") << "ascii" << QStringList{"--trenner", ";", "--umrandung", "'"};
+        QTest::newRow("json") << "json" << QStringList{};
     }
     void Rundreise()
     {
@@ -182,7 +183,10 @@ private slots:
         const QString gespeichert = Pfad("gespeichert.CDs");
         QCOMPARE(LaufeCli({"speichern", original, gespeichert}).Code, 0);
         const QString export_ = Pfad("export");
-        QCOMPARE(LaufeCli(QStringList{"export", format, original, export_} + optionen).Code, 0);
+        QCOMPARE(
+            LaufeCli(QStringList{"export", format, original, export_} + (format == "json" ? QStringList{} : optionen))
+                .Code,
+            0);
         const QString neu = Pfad("zurueck.CDs");
         QFile::remove(neu);
         const TLauf lauf = LaufeCli(QStringList{"import", format, export_, neu} + optionen);

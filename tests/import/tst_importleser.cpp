@@ -7,6 +7,7 @@
 
 #include "import/discogsformat.h"
 #include "import/importtexte.h"
+#include "model/tstreamable.h"
 #include "model/tzeitvalidator.h"
 #include "model/zeichensatz.h"
 #include "tests/import/importhilfe.h"
@@ -58,6 +59,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { RegisterTypes(); }
+
     void Csv_data()
     {
         QTest::addColumn<QString>("datei");
@@ -398,6 +401,79 @@ private slots:
         const TImportLauf lauf = LiesImport(Format(TImportFormat::Cddb), Datei("d", inhalt.toStdString()), s);
         QVERIFY(lauf.Gelesen);
         QCOMPARE(Zeilen(lauf), QStringList{zeile});
+    }
+
+    void JsonFehler_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("fehler");
+        const QByteArray kopf
+            = "{\"format\": \"varelto-sammlung\", \"version\": 1, \"sammlung\": {\"limit\": 1, "
+              "\"delta\": 1, \"duplikate\": 0}, \"kriterien\": [{\"schluessel\": 1, \"richtung\": 1}, "
+              "{\"schluessel\": 2, \"richtung\": 1}, {\"schluessel\": 4, \"richtung\": 2}, "
+              "{\"schluessel\": 5, \"richtung\": 2}, {\"schluessel\": 7, \"richtung\": 1}, "
+              "{\"schluessel\": 3, \"richtung\": 2}, {\"schluessel\": 6, \"richtung\": 2}], ";
+        QTest::newRow("anderes format") << QByteArray("{\"format\": \"etwas\"}")
+                                        << Text("Die Datei ist keine Sicherung einer Sammlung");
+        QTest::newRow("version") << kopf + "\"version\": 2}" << Text("Die Sicherung hat die Version 2");
+        QTest::newRow("unbekannt") << kopf + "\"farbe\": 1}"
+                                   << Text("unbekannten Schlüssel „farbe“: Sie ist neuer als dieses Programm.");
+        QTest::newRow("fehlt") << QByteArray("{\"format\": \"varelto-sammlung\", \"medien\": []}")
+                               << Text("Der Sicherung fehlt einer der Schlüssel");
+        QTest::newRow("abgeschnitten") << kopf + "\"medien\": [{\"typ\": 3, " << Text("Die JSON-Datei ist beschädigt");
+        QTest::newRow("bruch") << kopf + "\"medien\": [{\"typ\": 3.5}]}" << Text("Erwartet war eine ganze Zahl.");
+        QTest::newRow("bereich") << kopf + "\"medien\": [{\"typ\": 256}]}"
+                                 << Text("Die Zahl 256 liegt nicht zwischen 0 "
+                                         "und 255.");
+        QTest::newRow("binaer") << QByteArray("\x00\x01\x02", 3) << Text("Die JSON-Datei ist beschädigt (Zeile 1)");
+        QTest::newRow("danach") << kopf + "\"medien\": []} x" << Text("Nach der Sicherung steht noch etwas.");
+        QTest::newRow("tief") << kopf + "\"medien\": [{\"details\": " + QByteArray(40, '[')
+                              << Text("Die Werte sind zu tief geschachtelt.");
+    }
+    void JsonFehler()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, fehler);
+        TCDSammlung s;
+        const TImportLauf lauf = LiesImport(Format(TImportFormat::Json), Datei("f.json", inhalt.toStdString()), s);
+        QVERIFY(!lauf.Gelesen);
+        QVERIFY2(QString::fromStdString(lauf.Fehler).contains(fehler), lauf.Fehler.c_str());
+    }
+
+    // A medium of a backup that holds what the collection cannot, or what
+    // the dialogs refuse: its row is refused, the rest read on.
+    void JsonAbgelehnt()
+    {
+        const std::string medium = "{\"typ\": %1, \"cdZahl\": 1, \"cdTitel\": \"%2\", \"cdInterpret\": \"B\", "
+                                   "\"bandlaenge\": 60, \"spieldauer\": 60, \"quelle\": \"\", \"noiseRed\": 0, "
+                                   "\"gemischt\": %3, \"kommentar\": \"\", \"bilddatei\": \"\", \"titelliste\": "
+                                   "{\"limit\": 4, \"delta\": 1, \"duplikate\": 0}, \"titel\": []}";
+        auto m = [&](const char *Typ, const char *Titel, const char *Gemischt) {
+            return QString::fromStdString(medium).arg(Typ, Titel, Gemischt).toStdString();
+        };
+        const std::string datei
+            = "{\"format\": \"varelto-sammlung\", \"version\": 1, \"sammlung\": {\"limit\": 4, "
+              "\"delta\": 1, \"duplikate\": 0}, \"kriterien\": [{\"schluessel\": 1, \"richtung\": 1}, "
+              "{\"schluessel\": 2, \"richtung\": 1}, {\"schluessel\": 4, \"richtung\": 2}, "
+              "{\"schluessel\": 5, \"richtung\": 2}, {\"schluessel\": 7, \"richtung\": 1}, "
+              "{\"schluessel\": 3, \"richtung\": 2}, {\"schluessel\": 6, \"richtung\": 2}], \"medien\": ["
+            + m("3", "Gut", "0") + ", " + m("0", "Ohne Art", "0") + ", " + m("3", "Schneemann \\u2603", "0") + ", "
+            + m("3", "Doppel", "2") + ", " + m("4", "Auch gut", "1") + "]}";
+        TCDSammlung s;
+        const TImportLauf lauf = LiesImport(Format(TImportFormat::Json), Datei("a.json", datei), s, true);
+        QVERIFY2(lauf.Gelesen, lauf.Fehler.c_str());
+        QCOMPARE(Zeilen(lauf),
+            (QStringList{Text("neu: Gut // B"),
+                Text(
+                    "abgelehnt: Ohne Art // B: CD 2: Die Art des Mediums „0“ ist unbekannt: erlaubt sind 1 bis 10 oder "
+                    "ihre Namen (Single CD, Maxi CD, CD, Compact Cassette, Mini Disc, DAT, DCC, Single, Maxi, LP)."),
+                Text("abgelehnt: Schneemann ? // B: CD 3: ")
+                    + QString::fromStdString(ZeichenFehlerText("\xE2\x98\x83")),
+                Text("abgelehnt: Doppel // B: CD 4: Der Wert „2“ für „Mehrere Interpreten“ ist unbekannt: erlaubt sind "
+                     "gemischt oder nicht gemischt, ja oder nein."),
+                Text("neu: Auch gut // B")}));
+        QCOMPARE(s.Count(), 2);
+        QCOMPARE(s.Limit(), 4); // the backup's
     }
 
     // The wrong format chosen: a clear message, nothing read.

@@ -107,6 +107,49 @@ private slots:
         Rundreise(*original, auswahl, optionen);
     }
 
+    // The backup gives every byte back, also what the other exports cannot
+    // carry: pictures, sort criteria, capacities left by deletions, media
+    // whose titles were all deleted, the stored playing time of any kind.
+    void Json()
+    {
+        auto original = zufall::Sammlung(14, 80);
+        for (int i = 0; i < original->Count(); i += 3)
+            original->At(i)->SetBilddatei("/home/sammler/Bilder/" + std::to_string(i) + ".bmp");
+        TCD *leer = original->At(5);
+        while (leer->GetTitelliste().Count() > 0) {
+            TLied *lied = leer->GetTitelliste().At(0);
+            leer->DeleteLied(lied);
+        }
+        original->Remove(original->At(7)); // the capacity stays
+        TSortKriterien k = original->Kriterien();
+        std::swap(k.Paare[0], k.Paare[1]);
+        k.Paare[0].Richtung = 2;
+        original->SetKriterien(k);
+
+        TExportAuswahl auswahl;
+        auswahl.Format = TExportFormat::Json;
+        const std::string datei = Pfad("sicherung.json");
+        QCOMPARE(Exportiere(*original, auswahl, datei), 0);
+        TCDSammlung neu;
+        const TImportLauf lauf = LiesImport(Format(TImportFormat::Json), datei, neu, true);
+        QVERIFY2(lauf.Gelesen, lauf.Fehler.c_str());
+        for (const TImportZeile &z : lauf.Zeilen)
+            QVERIFY2(z.Status == TImportStatus::Neu, ImportZeilenText(z).c_str());
+        QCOMPARE(SchreibeSammlung(neu), SchreibeSammlung(*original));
+
+        // Into a collection that has media: each in its sorted place under
+        // that collection's criteria, which stay; every byte of each medium kept.
+        auto vorhanden = zufall::Sammlung(15, 10);
+        const TSortKriterien vorher = vorhanden->Kriterien();
+        QVERIFY(LiesImport(Format(TImportFormat::Json), datei, *vorhanden, true).Gelesen);
+        QCOMPARE(vorhanden->Count(), 10 + original->Count());
+        QVERIFY(vorhanden->Kriterien() == vorher);
+        int mitBild = 0;
+        for (int i = 0; i < vorhanden->Count(); ++i)
+            mitBild += !vorhanden->At(i)->GetBilddatei().empty();
+        QCOMPARE(mitBild, (original->Count() + 2) / 3);
+    }
+
     // Fields left out of the export take the add form's first values; the
     // layout stays readable whatever the choice.
     void AsciiTeilFelder()

@@ -1,5 +1,5 @@
-// Any bytes as a CSV, Discogs or CDDB file (the first byte chooses the
-// reader and the character set): no crash, no hang, bounded memory, and the
+// Any bytes as a CSV, Discogs, CDDB or JSON file (the first byte chooses
+// the reader and the character set): no crash, no hang, bounded memory, and the
 // counts agree with the rows; what the import takes must be a collection
 // that writes and reads back.
 #include <cstdint>
@@ -21,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Daten, std::size_t Gro
     }();
     if (Groesse < 1)
         return 0;
-    static const TImportFormat formate[] = {TImportFormat::Csv, TImportFormat::Discogs, TImportFormat::Cddb};
+    static const TImportFormat formate[]
+        = {TImportFormat::Csv, TImportFormat::Discogs, TImportFormat::Cddb, TImportFormat::Json};
     TImportOptionen optionen;
-    optionen.Format = formate[Daten[0] % 3];
-    optionen.Zeichensatz = static_cast<TZeichensatz>((Daten[0] / 3) % 4);
+    optionen.Format = formate[Daten[0] % 4];
+    optionen.Zeichensatz = static_cast<TZeichensatz>((Daten[0] / 4) % 4);
     if (std::FILE *f = std::fopen(pfad.c_str(), "wb")) {
         std::fwrite(Daten + 1, 1, Groesse - 1, f);
         std::fclose(f);
