@@ -151,8 +151,8 @@ private:
             if (!m_json.Zahl(-1000000, 1000000, zahl))
                 return Misslungen();
             if (zahl != 1)
-                return Scheitere("Die Sicherung hat die Version " + std::to_string(zahl)
-                    + "; dieses Programm liest die Version 1.");
+                return Scheitere(
+                    "Die Sicherung hat die Version " + std::to_string(zahl) + "; dieses Programm liest die Version 1.");
             return true;
         }
         if (Name == "sammlung") {
@@ -186,7 +186,8 @@ private:
                 if (schluessel < 0 || richtung < 0 || !m_json.Erwarte('}'))
                     return m_json.Fehler().empty() ? Scheitere("Einem Kriterium fehlt schluessel oder richtung.")
                                                    : Misslungen();
-                m_kopf.Kriterien.Paare[i] = {static_cast<std::uint8_t>(schluessel), static_cast<std::uint8_t>(richtung)};
+                m_kopf.Kriterien.Paare[i]
+                    = {static_cast<std::uint8_t>(schluessel), static_cast<std::uint8_t>(richtung)};
             }
             return m_json.Erwarte(']') || Misslungen();
         }

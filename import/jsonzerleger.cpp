@@ -5,7 +5,9 @@
 bool TJsonZerleger::Scheitere(const std::string &Grund)
 {
     if (m_fehler.empty())
-        m_fehler = "Die JSON-Datei ist besch\xC3\xA4" "digt (Zeile " + std::to_string(m_zeile) + "): " + Grund;
+        m_fehler = "Die JSON-Datei ist besch\xC3\xA4"
+                   "digt (Zeile "
+            + std::to_string(m_zeile) + "): " + Grund;
     return false;
 }
 

@@ -100,6 +100,53 @@ public:
     void SetzeDelta(std::int16_t Delta) { m_delta = Delta; }
     void SetzeDuplicatesByte(std::uint8_t Byte) { m_duplicates = Byte; }
 
+    // Takes the items at Stellen (rising indices) out, in that order; the
+    // others keep theirs. Empty, with nothing changed, for an index beyond.
+    std::vector<Ptr> NimmHeraus(const std::vector<int> &Stellen)
+    {
+        for (std::size_t k = 0; k < Stellen.size(); ++k)
+            if (Stellen[k] < 0 || Stellen[k] >= Count() || (k > 0 && Stellen[k] <= Stellen[k - 1]))
+                return {};
+        std::vector<Ptr> heraus;
+        heraus.reserve(Stellen.size());
+        std::vector<Ptr> bleiben;
+        bleiben.reserve(m_items.size() - Stellen.size());
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            if (k < Stellen.size() && static_cast<int>(i) == Stellen[k]) {
+                heraus.push_back(std::move(m_items[i]));
+                ++k;
+            } else {
+                bleiben.push_back(std::move(m_items[i]));
+            }
+        }
+        m_items = std::move(bleiben);
+        return heraus;
+    }
+    // Puts Items back so that each stands at its index of Stellen (rising,
+    // one per item), the others in their order around them; false, with
+    // nothing changed, when the indices do not fit.
+    bool SetzeEin(std::vector<Ptr> &Items, const std::vector<int> &Stellen)
+    {
+        const std::size_t ganz = m_items.size() + Items.size();
+        if (Items.size() != Stellen.size() || ganz > static_cast<std::size_t>(MaxCollectionSize))
+            return false;
+        for (std::size_t k = 0; k < Stellen.size(); ++k)
+            if (Stellen[k] < 0 || static_cast<std::size_t>(Stellen[k]) >= ganz
+                || (k > 0 && Stellen[k] <= Stellen[k - 1]))
+                return false;
+        std::vector<Ptr> alle;
+        alle.reserve(ganz);
+        std::size_t k = 0;
+        std::size_t alt = 0;
+        for (std::size_t i = 0; i < ganz; ++i)
+            alle.push_back(k < Stellen.size() && static_cast<std::size_t>(Stellen[k]) == i ? std::move(Items[k++])
+                                                                                           : std::move(m_items[alt++]));
+        m_items = std::move(alle);
+        Items.clear();
+        return true;
+    }
+
     // Empties the collection without destroying the items.
     std::vector<Ptr> TakeAll()
     {

@@ -48,26 +48,6 @@ TCD *Neu(THauptfenster &F, int Typ, const std::string &Titel, int Lieder, int La
     return zeiger;
 }
 
-// Runs Aktion on the next dialog that opens over Aussen while an action of the
-// driver is still running (the driver's own turn cannot come then); a dialog
-// still open after it is cancelled.
-void Danach(QWidget &Aussen, std::function<void(TDialog &)> Aktion)
-{
-    auto *takt = new QTimer(&Aussen);
-    takt->setInterval(10);
-    QObject::connect(takt, &QTimer::timeout, takt, [takt, &Aussen, Aktion] {
-        auto *d = qobject_cast<TDialog *>(QApplication::activeModalWidget());
-        if (!d || d == &Aussen || !d->isVisible())
-            return;
-        takt->stop();
-        takt->deleteLater();
-        Aktion(*d);
-        if (d->isVisible())
-            d->Beende(2);
-    });
-    takt->start();
-}
-
 } // namespace
 
 class TstEinlegerBefehl : public QObject

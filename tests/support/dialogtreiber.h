@@ -71,6 +71,26 @@ private:
     QTimer m_takt;
 };
 
+// Runs Aktion on the next dialog that opens over Aussen while an action of the
+// driver is still running (the driver's own turn cannot come then); a dialog
+// still open after it is cancelled.
+inline void Danach(QWidget &Aussen, std::function<void(TDialog &)> Aktion)
+{
+    auto *takt = new QTimer(&Aussen);
+    takt->setInterval(10);
+    QObject::connect(takt, &QTimer::timeout, takt, [takt, &Aussen, Aktion] {
+        auto *d = qobject_cast<TDialog *>(QApplication::activeModalWidget());
+        if (!d || d == &Aussen || !d->isVisible())
+            return;
+        takt->stop();
+        takt->deleteLater();
+        Aktion(*d);
+        if (d->isVisible())
+            d->Beende(2);
+    });
+    takt->start();
+}
+
 // Runs the actions in turn while Ausloeser runs; gives the number that ran.
 inline int MitDialogen(const std::function<void()> &Ausloeser, std::vector<TDialogAktion> Aktionen)
 {
