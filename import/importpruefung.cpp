@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "import/importfelder.h"
@@ -261,11 +262,29 @@ TGeprueft PruefeCD(const TRohCD &Roh)
     TAngabenDaten angaben;
     if (std::string f = PruefeAngaben(Roh, angaben); !f.empty())
         return ablehnen(f);
+    if (Roh.GenaueAngaben) {
+        const TCDAngaben &a = *Roh.GenaueAngaben;
+        const TAngabenDaten form = TAngabenDaten::AusAngaben(&a);
+        for (const auto &[text, feld, laenge] : {std::tuple{&a.Label, "Label", TAngabenDaten::LaengeLabel},
+                 {&a.Katalognummer, "Katalognummer", TAngabenDaten::LaengeKatalognummer},
+                 {&a.Genre, "Genre", TAngabenDaten::LaengeGenre},
+                 {&a.Standort, "Standort", TAngabenDaten::LaengeStandort},
+                 {&a.VerliehenAn, "Verliehen an", TAngabenDaten::LaengeVerliehenAn}})
+            if (auto f = TextFehler(*text, feld, laenge); !f.empty())
+                return ablehnen(f);
+        if (const auto f = TAngabenPruefungen().Pruefe(form))
+            return ablehnen(AnsiInUtf8(*f));
+        if (a.Bewertung > 5)
+            return ablehnen("Die Bewertung \xE2\x80\x9E" + std::to_string(a.Bewertung)
+                + "\xE2\x80\x9C ist unbekannt: erlaubt sind 0 (keine) bis 5.");
+    }
 
     g.CD = d.BaueCD();
     for (auto &lied : lieder)
         g.CD->AddLied(lied);
-    if (const TCDAngaben a = angaben.Baue({}); !a.Leer())
+    if (Roh.GenaueAngaben)
+        g.CD->SetzeAngaben(*Roh.GenaueAngaben);
+    else if (const TCDAngaben a = angaben.Baue({}); !a.Leer())
         g.CD->SetzeAngaben(a);
     g.Typ = g.CD->GetTyp();
     g.Platten = g.CD->GetCDZahl();

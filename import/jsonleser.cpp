@@ -259,8 +259,12 @@ private:
             if (!m_json.Text(name, u) || !m_json.Erwarte(':'))
                 return false;
             if (name == "details") {
-                if (!m_json.Ueberspringe())
+                if (CD.GenaueAngaben)
+                    return Scheitere("Ein Medium nennt details zweimal.");
+                TCDAngaben a;
+                if (!Angaben(a, unmoeglich))
                     return false;
+                CD.GenaueAngaben = a;
                 continue;
             }
             int k = 0;
@@ -349,6 +353,64 @@ private:
             CD.Fehler = ZeichenFehlerText(unmoeglich);
         CD.Satz = std::move(bytes);
         return true;
+    }
+
+    // "details": every key of the schema, once.
+    bool Angaben(TCDAngaben &A, std::string &Unmoeglich)
+    {
+        if (!m_json.Erwarte('{'))
+            return false;
+        static const char *const namen[]
+            = {"jahr", "label", "katalognummer", "barcode", "genre", "bewertung", "zustandMedium", "zustandHuelle",
+                "standort", "verliehenAn", "verliehenSeit", "wunschliste", "gekauftAm", "preisCent", "seitenwechsel"};
+        constexpr int anzahl = 15;
+        int gesehen = 0;
+        for (int n = 0; n < anzahl; ++n) {
+            std::string name;
+            std::string u;
+            if ((n > 0 && !m_json.Erwarte(',')) || !m_json.Text(name, u) || !m_json.Erwarte(':'))
+                return false;
+            int k = 0;
+            while (k < anzahl && name != namen[k])
+                ++k;
+            if (k == anzahl || (gesehen & (1 << k)))
+                return k == anzahl ? Unbekannt(name) : Scheitere("Die details nennen " + name + " zweimal.");
+            gesehen |= 1 << k;
+            long long zahl = 0;
+            bool ok = true;
+            switch (k) {
+            case 0:
+                ok = m_json.Zahl(0, 65535, zahl);
+                A.Jahr = static_cast<std::uint16_t>(zahl);
+                break;
+            case 1: ok = m_json.Text(A.Label, Unmoeglich); break;
+            case 2: ok = m_json.Text(A.Katalognummer, Unmoeglich); break;
+            case 3: ok = m_json.Text(A.Barcode, Unmoeglich); break;
+            case 4: ok = m_json.Text(A.Genre, Unmoeglich); break;
+            case 5:
+                ok = m_json.Zahl(0, 255, zahl);
+                A.Bewertung = static_cast<std::uint8_t>(zahl);
+                break;
+            case 6: ok = m_json.Text(A.ZustandMedium, Unmoeglich); break;
+            case 7: ok = m_json.Text(A.ZustandHuelle, Unmoeglich); break;
+            case 8: ok = m_json.Text(A.Standort, Unmoeglich); break;
+            case 9: ok = m_json.Text(A.VerliehenAn, Unmoeglich); break;
+            case 10: ok = m_json.Text(A.VerliehenSeit, Unmoeglich); break;
+            case 11: ok = m_json.Wahrheit(A.Wunschliste); break;
+            case 12: ok = m_json.Text(A.GekauftAm, Unmoeglich); break;
+            case 13:
+                ok = m_json.Zahl(-1, 999999999999999999, zahl);
+                A.PreisCent = zahl;
+                break;
+            case 14:
+                ok = m_json.Zahl(0, 65535, zahl);
+                A.Seitenwechsel = static_cast<std::uint16_t>(zahl);
+                break;
+            }
+            if (!ok)
+                return false;
+        }
+        return m_json.Erwarte('}');
     }
 
     bool Titel(std::vector<TTitelWerte> &Titel, std::string &Unmoeglich)

@@ -224,44 +224,16 @@ bool TJsonZerleger::Zahl(long long Min, long long Max, long long &Wert)
     return true;
 }
 
-bool TJsonZerleger::Ueberspringe(int Tiefe)
+bool TJsonZerleger::Wahrheit(bool &Wert)
 {
-    if (Tiefe > MaxTiefe)
-        return Scheitere("Die Werte sind zu tief geschachtelt.");
     const char c = Naechstes();
-    std::string text;
-    std::string unmoeglich;
-    long long zahl = 0;
-    switch (c) {
-    case '"': return Text(text, unmoeglich);
-    case '{':
-    case '[': {
-        const char ende = c == '{' ? '}' : ']';
-        Erwarte(c);
-        if (Naechstes() == ende)
-            return Erwarte(ende);
-        for (;;) {
-            if (c == '{' && (!Text(text, unmoeglich) || !Erwarte(':')))
-                return false;
-            if (!Ueberspringe(Tiefe + 1))
-                return false;
-            if (Naechstes() == ',') {
-                Erwarte(',');
-                continue;
-            }
-            return Erwarte(ende);
-        }
-    }
-    case 't':
-    case 'f':
-    case 'n': {
-        const std::string wort = c == 't' ? "true" : c == 'f' ? "false" : "null";
-        char x;
-        for (char w : wort)
-            if (!Zeichen(x) || x != w)
-                return Scheitere("Ein Wort ist weder true, false noch null.");
-        return true;
-    }
-    default: return Zahl(-999999999999999999, 999999999999999999, zahl);
-    }
+    if (c != 't' && c != 'f')
+        return Scheitere("Erwartet war true oder false.");
+    Wert = c == 't';
+    const std::string wort = Wert ? "true" : "false";
+    char x;
+    for (char w : wort)
+        if (!Zeichen(x) || x != w)
+            return Scheitere("Erwartet war true oder false.");
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of a JSON text (RFC 8259), read a block at a time: strings into
-// Windows-1252, whole numbers, and any value passed over. Every piece is
-// bounded, so that a damaged file cannot take the memory.
+// Windows-1252, whole numbers, true and false. Every piece is bounded, so
+// that a damaged file cannot take the memory.
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,6 @@ class TJsonZerleger final
 {
 public:
     static constexpr std::size_t MaxText = 10001; // what a collection's text holds
-    static constexpr int MaxTiefe = 32;
 
     explicit TJsonZerleger(TQuellDatei &Datei) : m_datei(Datei) {}
 
@@ -25,8 +24,8 @@ public:
     bool Text(std::string &Ansi, std::string &Unmoeglich);
     // A whole number (no fraction, no exponent) within Min..Max.
     bool Zahl(long long Min, long long Max, long long &Wert);
-    // Any value.
-    bool Ueberspringe(int Tiefe = 0);
+    // true or false.
+    bool Wahrheit(bool &Wert);
     // Nothing but white space is left.
     bool AmEnde();
 

@@ -87,7 +87,10 @@ bool TImport::Lies(TImportLeser &Leser, const TZeilenRuf &Zeile, const TFortschr
         if (g.CD && !roh.Satz.empty()) {
             // A backup's medium: the stored record, every byte of it.
             TInStream ein(roh.Satz.data(), roh.Satz.size());
-            g.CD = std::make_unique<TCD>(ein);
+            auto genau = std::make_unique<TCD>(ein);
+            if (const TCDAngaben *a = g.CD->Angaben())
+                genau->SetzeAngaben(*a);
+            g.CD = std::move(genau);
         }
         zeile.Nummer = ++nummer;
         zeile.Typ = g.Typ;

@@ -1,5 +1,6 @@
 #include "import/timportdialog.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,7 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 
 #include "import/importtexte.h"
@@ -34,6 +35,8 @@ TLetzteWahl &LetzteWahl()
 }
 
 const char *const Zeichensaetze[] = {"automatisch", "UTF-8", "Windows-1252", "CP850"};
+const char *const Formate[] = {"dBase III Plus (Export)", "ASCII-Format (Export)", "CSV (Tabellenkalkulation)",
+    "Discogs-Sammlung (CSV)", "CDDB-Dateien (xmcd), auch ein Ordner", "JSON-Sicherung der Sammlung"};
 
 // The pattern of the file dialog for each format.
 const char *Muster(TImportFormat Format)
@@ -55,7 +58,7 @@ TImportDialog::TImportDialog(QWidget *Eltern, const TCDSammlung &Sammlung)
     : TDialog(Eltern), m_ui(new Ui::IMPORTIEREN), m_sammlung(Sammlung), m_zeilen(new TImportZeilenModell(this))
 {
     m_ui->setupUi(this);
-    Aufbauen({101, 102, 103, 104, 105, 106, IdDatei, IdZeichensatz, IdUmrandung, IdTrenner, IdSpalten});
+    Aufbauen({IdFormat, IdDatei, IdZeichensatz, IdUmrandung, IdTrenner, IdSpalten});
     // As the export's separator dialog takes them.
     SetzeTextLaenge(IdUmrandung, 10);
     SetzeTextLaenge(IdTrenner, 10);
@@ -65,8 +68,11 @@ TImportDialog::TImportDialog(QWidget *Eltern, const TCDSammlung &Sammlung)
     const TLetzteWahl &wahl = LetzteWahl();
     m_felder = wahl.Optionen.Felder;
     TTransfer puffer;
-    for (int f = 0; f < 6; ++f)
-        puffer.emplace_back(std::uint16_t(static_cast<int>(wahl.Optionen.Format) == f ? 1 : 0));
+    TListenDaten formate;
+    for (const char *f : Formate)
+        formate.Eintraege << QString::fromUtf8(f);
+    formate.Auswahl = static_cast<int>(wahl.Optionen.Format);
+    puffer.emplace_back(formate);
     puffer.emplace_back(wahl.Datei);
     TListenDaten zeichensaetze;
     for (const char *z : Zeichensaetze)
@@ -78,16 +84,18 @@ TImportDialog::TImportDialog(QWidget *Eltern, const TCDSammlung &Sammlung)
     puffer.emplace_back(AnsiInQString(wahl.Optionen.Spalten));
     SetzeTransfer(puffer);
 
+    // Room for the table's columns where the screen has it; the smallest
+    // size stays what the layout needs.
+    if (const QScreen *schirm = screen()) {
+        const QSize platz = schirm->availableGeometry().size() * 9 / 10;
+        resize(sizeHint().expandedTo(QSize(980, 620)).boundedTo(platz).expandedTo(minimumSizeHint()));
+    }
     m_ui->id118->setModel(m_zeilen);
     m_ui->id118->verticalHeader()->hide();
     m_ui->id118->horizontalHeader()->setStretchLastSection(true);
     m_ui->id118->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    for (QRadioButton *r : {m_ui->id101, m_ui->id102, m_ui->id103, m_ui->id104, m_ui->id105, m_ui->id106})
-        connect(r, &QRadioButton::toggled, this, [this](bool An) {
-            if (An)
-                FormatGewaehlt();
-        });
+    connect(m_ui->id101, qOverload<int>(&QComboBox::currentIndexChanged), this, &TImportDialog::FormatGewaehlt);
     for (QLineEdit *e : {m_ui->id107, m_ui->id110, m_ui->id111, m_ui->id113})
         connect(e, &QLineEdit::textEdited, this, &TImportDialog::Veraltet);
     connect(m_ui->id109, qOverload<int>(&QComboBox::activated), this, &TImportDialog::Veraltet);
@@ -105,11 +113,8 @@ TImportDialog::~TImportDialog()
 
 TImportFormat TImportDialog::Format() const
 {
-    const TTransfer t = Transfer();
-    for (int f = 0; f < 6; ++f)
-        if (std::get<std::uint16_t>(t.at(static_cast<std::size_t>(f))))
-            return static_cast<TImportFormat>(f);
-    return TImportFormat::Csv;
+    const int f = m_ui->id101->currentIndex();
+    return f >= 0 && f < 6 ? static_cast<TImportFormat>(f) : TImportFormat::Csv;
 }
 
 TImportOptionen TImportDialog::Optionen() const
@@ -118,24 +123,17 @@ TImportOptionen TImportDialog::Optionen() const
     TImportOptionen o;
     o.Format = Format();
     o.Felder = m_felder;
-    o.Zeichensatz = static_cast<TZeichensatz>(std::max(0, std::get<TListenDaten>(t.at(7)).Auswahl));
+    o.Zeichensatz = static_cast<TZeichensatz>(std::max(0, std::get<TListenDaten>(t.at(2)).Auswahl));
     // Characters Windows-1252 lacks the fields do not take.
-    o.Umrandung = QStringInAnsi(std::get<QString>(t.at(8))).value_or("");
-    o.Trenner = QStringInAnsi(std::get<QString>(t.at(9))).value_or("");
-    o.Spalten = QStringInAnsi(std::get<QString>(t.at(10))).value_or("");
+    o.Umrandung = QStringInAnsi(std::get<QString>(t.at(3))).value_or("");
+    o.Trenner = QStringInAnsi(std::get<QString>(t.at(4))).value_or("");
+    o.Spalten = QStringInAnsi(std::get<QString>(t.at(5))).value_or("");
     return o;
 }
 
 void TImportDialog::FormatGewaehlt()
 {
-    const TImportFormat f = Format();
-    const bool ascii = f == TImportFormat::Ascii;
-    m_ui->id109->setEnabled(NimmtZeichensatz(f));
-    m_ui->id110->setEnabled(ascii);
-    m_ui->id111->setEnabled(ascii);
-    m_ui->id112->setEnabled(ascii);
-    m_ui->id113->setEnabled(f == TImportFormat::Csv);
-    Veraltet();
+    Veraltet(); // which options are open follows with the state
 }
 
 void TImportDialog::Veraltet()
@@ -154,8 +152,11 @@ void TImportDialog::ZeigeStand()
     m_ui->id1->setEnabled(!m_liest && m_import && m_import->Neu() > 0 && m_import->PasstInSammlung());
     m_ui->id114->setEnabled(!m_liest);
     m_ui->id116->setEnabled(m_liest);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->gruppeFormat, m_ui->gruppeEinstellungen})
-        w->setEnabled(!m_liest);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->id101, m_ui->id107, m_ui->id108, m_ui->id109, m_ui->id110, m_ui->id111, m_ui->id112, m_ui->id113})
+        w->setEnabled(!m_liest && (w != m_ui->id109 || NimmtZeichensatz(Format()))
+            && ((w != m_ui->id110 && w != m_ui->id111 && w != m_ui->id112) || Format() == TImportFormat::Ascii)
+            && (w != m_ui->id113 || Format() == TImportFormat::Csv));
 }
 
 void TImportDialog::Durchsuchen()
@@ -184,8 +185,7 @@ void TImportDialog::Vorschau()
     const QString datei = m_ui->id107->text().trimmed();
     if (datei.isEmpty()) {
         MessageBox(this, QString::fromUtf8("Bitte geben Sie die Datei an, die importiert werden soll."),
-            QString::fromUtf8(ImportTitel),
-            MB_OK | MB_ICONEXCLAMATION);
+            QString::fromUtf8(ImportTitel), MB_OK | MB_ICONEXCLAMATION);
         m_ui->id107->setFocus();
         return;
     }
@@ -232,8 +232,8 @@ void TImportDialog::Vorschau()
         return;
     }
     if (!gelesen && !import->Abgebrochen())
-        MessageBox(this, QString::fromStdString(import->Fehler()), QString::fromUtf8(ImportTitel),
-            MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(
+            this, QString::fromStdString(import->Fehler()), QString::fromUtf8(ImportTitel), MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool TImportDialog::BeiEnde(int Id)

@@ -1,6 +1,6 @@
 #pragma once
-// IMPORTIEREN, "CD-Sammlung importieren": the format (101..106), the file or
-// folder (107, "Durchsuchen..." 108), the format's options (character set
+// IMPORTIEREN, "CD-Sammlung importieren": the format (101, a combo box in
+// the order of TImportFormat), the file or folder (107, "Durchsuchen..." 108), the format's options (character set
 // 109, enclosing text 110, separator 111, fields 112, columns 113), and the
 // preview: "Vorschau" (114) reads the file with progress (115) and can be
 // stopped ("Lesen abbrechen" 116); what was found about the file (117), one
@@ -23,7 +23,7 @@ class TImportDialog final : public TDialog
 {
     Q_OBJECT
 public:
-    static constexpr int IdErstesFormat = 101; // + TImportFormat
+    static constexpr int IdFormat = 101; // entries in the order of TImportFormat
     static constexpr int IdDatei = 107;
     static constexpr int IdDurchsuchen = 108;
     static constexpr int IdZeichensatz = 109;

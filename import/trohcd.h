@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/tcdangaben.h"
+
 // The fields in the order of the export's field table (its numbers less 1).
 enum TCDFeld : int
 {
@@ -75,6 +77,9 @@ struct TRohCD
     // file's layout. Once the fields above pass the checks, this record is
     // what enters the collection.
     std::string Satz;
+    // A backup's details of the medium, every value as held (checked as
+    // "Weitere Angaben" checks them, then taken as they are).
+    std::optional<TCDAngaben> GenaueAngaben;
 
     void Leeren() { *this = TRohCD(); }
 };

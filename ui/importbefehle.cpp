@@ -24,8 +24,8 @@ void Importieren(THauptfenster &F)
     TArbeitsstand stand = F.Stand();
     TEinfuegen e = TEinfuegen::Vorhanden;
     auto schritt = TImportSchritt::FuegeEin(
-        stand, neue, [&kopf](TCDSammlung &S, std::vector<std::unique_ptr<TCD>> &N) { return FuegeImportEin(S, N, kopf); },
-        e);
+        stand, neue,
+        [&kopf](TCDSammlung &S, std::vector<std::unique_ptr<TCD>> &N) { return FuegeImportEin(S, N, kopf); }, e);
     if (!schritt) {
         MessageBox(&F, QString::fromStdString(import->LimitText()), QString::fromUtf8(ImportTitel),
             MB_OK | MB_ICONEXCLAMATION);

@@ -19,6 +19,8 @@
 #include "export/texportfelddialog.h"
 #include "export/texportformatdialog.h"
 #include "export/texportzeichendialog.h"
+#include "import/timportdialog.h"
+#include "import/timportfelddialog.h"
 #include "install/tinstalldialog.h"
 #include "install/tinstallingdialog.h"
 #include "model/tcdsammlung.h"
@@ -203,6 +205,13 @@ private slots:
             {"EXPORT_FELD", [](THauptfenster &F) { return std::make_unique<TExportFeldDialog>(&F); }},
             {"EXPORT_ZEICHEN", [](THauptfenster &F) { return std::make_unique<TExportZeichenDialog>(&F); }},
             {"EXPORT_CSV", [](THauptfenster &F) { return std::make_unique<TExportCsvDialog>(&F); }},
+            {"IMPORTIEREN", [](THauptfenster &F) { return std::make_unique<TImportDialog>(&F, F.Sammlung()); }},
+            {"IMPORT_FELDER",
+                [](THauptfenster &F) {
+                    std::array<bool, 15> alle;
+                    alle.fill(true);
+                    return std::make_unique<TImportFeldDialog>(&F, alle);
+                }},
             {"PRINT_TITEL_LISTE", [](THauptfenster &F) { return std::make_unique<TPrintTitelListeDialog>(&F); }},
             {"SEITENLAYOUT", [](THauptfenster &F) { return std::make_unique<TSeitenlayoutDialog>(&F); }},
             {"PrintDialogB",

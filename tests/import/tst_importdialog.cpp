@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -46,7 +45,7 @@ QString Summe(TDialog &D)
 
 void Waehle(TDialog &D, TImportFormat F, const QString &Datei)
 {
-    D.Control<QRadioButton>(TImportDialog::IdErstesFormat + int(F))->click();
+    D.Control<QComboBox>(TImportDialog::IdFormat)->setCurrentIndex(int(F));
     auto *feld = D.Control<QLineEdit>(TImportDialog::IdDatei);
     feld->clear();
     QTest::keyClicks(feld, Datei);
@@ -77,7 +76,8 @@ private:
 
     QString Csv()
     {
-        return Datei("drei.csv", "Titel;Interpret;Art;Spieldauer\nEins;A;CD;40:00\nZwei;B;DVD;30:00\nDrei;C;LP;20:00\n");
+        return Datei(
+            "drei.csv", "Titel;Interpret;Art;Spieldauer\nEins;A;CD;40:00\nZwei;B;DVD;30:00\nDrei;C;LP;20:00\n");
     }
 
 private slots:
@@ -96,11 +96,13 @@ private slots:
             QVERIFY(!D.Control<QPushButton>(1)->isEnabled());
             Waehle(D, TImportFormat::Csv, Csv());
             Vorschau(D);
-            QCOMPARE(Tabelle(D), (QStringList{Text("neu: Eins // A"), Text("abgelehnt: Zwei // B"),
-                                     Text("neu: Drei // C")}));
+            QCOMPARE(Tabelle(D),
+                (QStringList{Text("neu: Eins // A"), Text("abgelehnt: Zwei // B"), Text("neu: Drei // C")}));
             const QAbstractItemModel *m = D.Control<QTableView>(TImportDialog::IdTabelle)->model();
-            QVERIFY(m->index(1, TImportZeilenModell::sp_Grund).data().toString().startsWith(
-                Text("Zeile 3: Die Art des Mediums „DVD“ ist unbekannt")));
+            QVERIFY(m->index(1, TImportZeilenModell::sp_Grund)
+                        .data()
+                        .toString()
+                        .startsWith(Text("Zeile 3: Die Art des Mediums „DVD“ ist unbekannt")));
             QCOMPARE(m->index(2, TImportZeilenModell::sp_Art).data().toString(), "LP");
             QCOMPARE(m->index(2, TImportZeilenModell::sp_Spieldauer).data().toString(), "20:00");
             QCOMPARE(Summe(D), "2 neu, 0 doppelt, 1 abgelehnt");
@@ -236,7 +238,7 @@ private slots:
         QCOMPARE(Exportiere(*original, auswahl, datei.toStdString()), 0);
         dateien.Waehle(datei);
         TDialogTreiber treiber{[&](TDialog &D) {
-            D.Control<QRadioButton>(TImportDialog::IdErstesFormat + int(TImportFormat::Ascii))->click();
+            D.Control<QComboBox>(TImportDialog::IdFormat)->setCurrentIndex(int(TImportFormat::Ascii));
             D.Control<QPushButton>(TImportDialog::IdDurchsuchen)->click();
             QCOMPARE(D.Control<QLineEdit>(TImportDialog::IdDatei)->text(), datei);
             QVERIFY(D.Control<QComboBox>(TImportDialog::IdZeichensatz)->isEnabled());
@@ -312,8 +314,8 @@ private slots:
         QFile::copy(QStringLiteral(VARELTO_TESTDATEN "/discogs.csv"), datei);
         TDialogTreiber treiber{[&](TDialog &D) {
             Waehle(D, TImportFormat::Discogs, datei);
+            D.resize(1100, 560); // as on a screen of 1280 pixels and more
             Vorschau(D);
-            D.resize(D.sizeHint().width() + 220, D.sizeHint().height());
             QVERIFY(D.grab().save(QString::fromLocal8Bit(ziel)));
         }};
         fenster.Aktion(Befehl::Importieren)->trigger();

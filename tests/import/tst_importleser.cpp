@@ -425,10 +425,10 @@ private slots:
         QTest::newRow("bereich") << kopf + "\"medien\": [{\"typ\": 256}]}"
                                  << Text("Die Zahl 256 liegt nicht zwischen 0 "
                                          "und 255.");
+        QTest::newRow("details") << kopf + "\"medien\": [{\"details\": {\"jahr\": 1999, \"farbe\": 1}}]}"
+                                 << Text("unbekannten Schlüssel „farbe“");
         QTest::newRow("binaer") << QByteArray("\x00\x01\x02", 3) << Text("Die JSON-Datei ist beschädigt (Zeile 1)");
         QTest::newRow("danach") << kopf + "\"medien\": []} x" << Text("Nach der Sicherung steht noch etwas.");
-        QTest::newRow("tief") << kopf + "\"medien\": [{\"details\": " + QByteArray(40, '[')
-                              << Text("Die Werte sind zu tief geschachtelt.");
     }
     void JsonFehler()
     {

@@ -121,6 +121,23 @@ private slots:
             leer->DeleteLied(lied);
         }
         original->Remove(original->At(7)); // the capacity stays
+        for (int i = 1; i < original->Count(); i += 4) {
+            TCDAngaben a;
+            a.Jahr = static_cast<std::uint16_t>(1950 + i);
+            a.Label = "Label \xE4 " + std::to_string(i);
+            a.Katalognummer = "KAT-" + std::to_string(i);
+            a.Barcode = i % 8 == 1 ? "4006381333931" : "";
+            a.Genre = "Jazz";
+            a.Bewertung = static_cast<std::uint8_t>(i % 6);
+            a.ZustandMedium = "VG+";
+            a.Standort = "Regal 3";
+            a.VerliehenAn = i % 3 ? "" : "Anna";
+            a.VerliehenSeit = i % 3 ? "" : "2020-03-01";
+            a.Wunschliste = i % 5 == 0;
+            a.GekauftAm = "1999-12-31";
+            a.PreisCent = 1299;
+            original->At(i)->SetzeAngaben(a);
+        }
         TSortKriterien k = original->Kriterien();
         std::swap(k.Paare[0], k.Paare[1]);
         k.Paare[0].Richtung = 2;
@@ -136,6 +153,13 @@ private slots:
         for (const TImportZeile &z : lauf.Zeilen)
             QVERIFY2(z.Status == TImportStatus::Neu, ImportZeilenText(z).c_str());
         QCOMPARE(SchreibeSammlung(neu), SchreibeSammlung(*original));
+        for (int i = 0; i < original->Count(); ++i) {
+            const TCDAngaben *a = original->At(i)->Angaben();
+            const TCDAngaben *b = neu.At(i)->Angaben();
+            QCOMPARE(bool(a), bool(b));
+            if (a)
+                QVERIFY2(a->GleicheWerte(*b), std::to_string(i).c_str());
+        }
 
         // Into a collection that has media: each in its sorted place under
         // that collection's criteria, which stay; every byte of each medium kept.
