@@ -61,7 +61,8 @@ bool SchreibeRegister(const std::string &Pfad, const TRegister &Register, TFehle
     return false;
 }
 
-bool Eintragen(const std::string &Pfad, const std::string &Ziel, const std::vector<std::string> &Ordner, TFehler &Fehler)
+bool Eintragen(
+    const std::string &Pfad, const std::string &Ziel, const std::vector<std::string> &Ordner, TFehler &Fehler)
 {
     TRegister r = LiesRegister(Pfad);
     if (!Ziel.empty())
@@ -85,8 +86,8 @@ std::vector<std::string> AndereInstallationen(const std::string &Pfad, const std
 
 void OrdnerEntfernen(std::vector<std::string> Ordner)
 {
-    std::stable_sort(Ordner.begin(), Ordner.end(),
-        [](const std::string &A, const std::string &B) { return A.size() > B.size(); });
+    std::stable_sort(
+        Ordner.begin(), Ordner.end(), [](const std::string &A, const std::string &B) { return A.size() > B.size(); });
     for (const std::string &o : Ordner)
         rmdir(o.c_str());
 }

@@ -22,7 +22,8 @@ TRegister LiesRegister(const std::string &Pfad);
 // Replaces the register; one without installations is removed.
 bool SchreibeRegister(const std::string &Pfad, const TRegister &Register, TFehler &Fehler);
 // Enters Ziel (unless empty) and the folders made.
-bool Eintragen(const std::string &Pfad, const std::string &Ziel, const std::vector<std::string> &Ordner, TFehler &Fehler);
+bool Eintragen(
+    const std::string &Pfad, const std::string &Ziel, const std::vector<std::string> &Ordner, TFehler &Fehler);
 
 // The registered installations other than Ziel that still exist.
 std::vector<std::string> AndereInstallationen(const std::string &Pfad, const std::string &Ziel);

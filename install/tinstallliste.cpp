@@ -26,8 +26,8 @@ const char *ArtName(TListenArt Art)
 
 bool ArtAusName(const std::string &Name, TListenArt &Art)
 {
-    for (TListenArt a : {TListenArt::Datei, TListenArt::Gemeinsam, TListenArt::Verweis, TListenArt::Ordner,
-             TListenArt::Register})
+    for (TListenArt a :
+        {TListenArt::Datei, TListenArt::Gemeinsam, TListenArt::Verweis, TListenArt::Ordner, TListenArt::Register})
         if (Name == ArtName(a)) {
             Art = a;
             return true;
@@ -165,8 +165,8 @@ std::string TInstallListe::Text() const
 {
     std::string text = Kopfzeile + "\n";
     for (const TListenEintrag &e : m_eintraege)
-        text += std::string(ArtName(e.Art)) + "\t" + Maskiert(e.Wert.empty() ? "-" : e.Wert) + "\t"
-            + Maskiert(e.Pfad) + "\n";
+        text += std::string(ArtName(e.Art)) + "\t" + Maskiert(e.Wert.empty() ? "-" : e.Wert) + "\t" + Maskiert(e.Pfad)
+            + "\n";
     return text;
 }
 

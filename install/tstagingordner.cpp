@@ -1,16 +1,16 @@
 #include "install/tstagingordner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-#include <algorithm>
-#include <fstream>
 
 namespace {
 

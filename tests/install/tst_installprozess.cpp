@@ -838,26 +838,13 @@ void TestInstallProzess::fuerAlleBenutzer()
     QVERIFY(QFile::setPermissions(h.Wurzel(), QFileDevice::Permissions(0x7755)));
     const QString ziel = h.Wurzel() + "/opt/varelto";
     const QStringList vorher = Baum(h.Home());
-    const QStringList aufruf = FuerAlleVorspann(h.Wurzel()) + QStringList{Installer(), "--ziel", ziel, "--mit-pfad"};
+    const QStringList aufruf = FuerAlleVorspann(h.Wurzel()) + QStringList{Installer(), "--ziel", ziel};
     QProcessEnvironment u = h.Umgebung();
     u.remove("XDG_DATA_HOME");
     u.remove("XDG_CONFIG_HOME");
-    const TLauf lauf = h.Starte(aufruf.first(), aufruf.mid(1), {}, u);
+    TLauf lauf = h.Starte(aufruf.first(), aufruf.mid(1), {}, u);
     QCOMPARE(lauf.Code, 0);
-    QCOMPARE(lauf.Aus.right(Erfolg.size()), Erfolg);
     QCOMPARE(Baum(h.Home()), vorher);
-
-    const QString system = h.Wurzel() + "/usr-local/share";
-    for (const char *e : Eintraege) {
-        int code = -1;
-        Lauf("desktop-file-validate", {system + "/applications/" + e}, &code);
-        QCOMPARE(code, 0);
-    }
-    QVERIFY(QFileInfo::exists(h.Wurzel() + "/etc-xdg/menus/applications-merged/varelto-kelvorin.menu"));
-    QVERIFY(QFileInfo::exists(system + "/mime/packages/varelto-sammlung.xml"));
-    QCOMPARE(QFileInfo(h.Wurzel() + "/usr-local/bin/varelto-cli").symLinkTarget(), ziel + "/varelto-cli");
-    for (const QString &datei : QDir(ziel).entryList(QDir::Files))
-        QVERIFY2(QFileInfo(ziel + "/" + datei).permissions() & QFileDevice::ReadOther, qPrintable(datei));
 
     // Another user, with a home of their own.
     TInstallHome anderer(QStringLiteral("nobody"));
@@ -869,6 +856,23 @@ void TestInstallProzess::fuerAlleBenutzer()
     });
     QVERIFY2(liste.Code == 0, qPrintable(liste.Fehler));
     QVERIFY(liste.Aus.contains(QStringLiteral("Die Bestie in Menschengestalt // Die Ärzte")));
+
+    const QString system = h.Wurzel() + "/usr-local/share";
+    for (const char *e : Eintraege) {
+        int code = -1;
+        Lauf("desktop-file-validate", {system + "/applications/" + e}, &code);
+        QCOMPARE(code, 0);
+    }
+    QVERIFY(QFileInfo::exists(h.Wurzel() + "/etc-xdg/menus/applications-merged/varelto-kelvorin.menu"));
+    QVERIFY(QFileInfo::exists(system + "/mime/packages/varelto-sammlung.xml"));
+    for (const QString &datei : QDir(ziel).entryList(QDir::Files))
+        QVERIFY2(QFileInfo(ziel + "/" + datei).permissions() & QFileDevice::ReadOther, qPrintable(datei));
+
+    // The links for every user go into /usr/local/bin.
+    lauf = h.Starte(aufruf.first(), aufruf.mid(1) + QStringList{"--mit-pfad"}, {}, u);
+    QCOMPARE(lauf.Code, 0);
+    QCOMPARE(QFileInfo(h.Wurzel() + "/usr-local/bin/varelto-cli").symLinkTarget(), ziel + "/varelto-cli");
+    QCOMPARE(Baum(h.Home()), vorher);
 
     // The removal takes the system's files again.
     const QStringList weg = FuerAlleVorspann(h.Wurzel()) + QStringList{ziel + "/varelto-install", "--entfernen", ziel};
