@@ -395,10 +395,13 @@ void TestInstallProzess::amDesktop()
 
     const TLauf weg = h.Starte(Installer(ziel), {"--entfernen", ziel});
     QCOMPARE(weg.Code, 0);
-    QCOMPARE(weg.Aus, Entfernt);
+    // The program's settings, if it wrote them yet, are the user's: named, kept.
+    const QString winIni = h.KonfigHome() + "/Varelto/WIN.INI";
+    QCOMPARE(weg.Aus,
+        QFileInfo::exists(winIni) ? Entfernt.chopped(1) + "\nDiese Dateien sind geblieben:\n" + winIni + "\n"
+                                  : Entfernt);
     QVERIFY(!QFileInfo::exists(ziel));
     QStringList danach = Benutzerbaum(h);
-    // The program's own settings are the user's.
     danach.removeIf([](const QString &z) { return z.startsWith("konfig/Varelto"); });
     const QStringList erwartet = vorher + QStringList{"home/Musik/", "home/Musik/Meine.CDs 4524"};
     QCOMPARE(danach, erwartet);
