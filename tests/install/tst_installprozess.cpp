@@ -176,6 +176,7 @@ private slots:
     void ablehnungen();
     void fehlschlaege_data();
     void fehlschlaege();
+    void voraussetzungFehlt();
     void kleinesTmpfs();
     void ohneRechte_data();
     void ohneRechte();
@@ -688,6 +689,25 @@ void TestInstallProzess::fehlschlaege()
     QCOMPARE(lauf.Aus, QString());
     QCOMPARE(Baum(h.Home()), vorher);
     QCOMPARE(Inhalt(h.System() + "/libkelvorin.so.0"), QByteArray("KELVORIN_VERSION=0.0.1"));
+}
+
+// A library or Qt module the programs need and this machine lacks: named
+// with its package before anything is made, instead of the loader's English
+// message at the first start.
+void TestInstallProzess::voraussetzungFehlt()
+{
+    TInstallHome h;
+    const QString quelle = DistKopie(Dist, h.Wurzel() + "/quelle");
+    Schreibe(quelle + "/MANIFEST.TXT",
+        Inhalt(quelle + "/MANIFEST.TXT") + "Bibliothek libGibtEsNicht.so.9 libgibtesnicht9\n");
+    const QStringList vorher = Baum(h.Wurzel());
+    const TLauf lauf = h.Starte(Installer(quelle), {"--ziel", "C:\\VARELTO"});
+    QCOMPARE(lauf.Code, 1);
+    QCOMPARE(lauf.Fehler,
+        QStringLiteral("Fehler: Varelto braucht das Paket libgibtesnicht9, das auf diesem Rechner fehlt "
+                       "(libGibtEsNicht.so.9 lässt sich nicht laden). Installieren Sie es zuerst, etwa mit: sudo apt "
+                       "install libgibtesnicht9\n"));
+    QCOMPARE(Baum(h.Wurzel()), vorher);
 }
 
 void TestInstallProzess::kleinesTmpfs()
