@@ -33,7 +33,7 @@ void TInstallingDialog::ZeigeUeber(QWidget *Besitzer)
     // screen, and the copying would leave an empty frame there.
     QElapsedTimer uhr;
     uhr.start();
-    while (!windowHandle()->isExposed() && uhr.elapsed() < 2000)
+    while (!windowHandle()->isExposed() && uhr.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -137,18 +138,26 @@ void TestInstallFenster::fortschrittBleibtOben()
     TFensterMeldungen meldungen([&](QWidget *Besitzer, const QString &Text, const QString &Titel, unsigned Stil) {
         if (Text != InstallText::GruppeFrage)
             return (Stil & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
-        // The real question over the main window; once it is up, the order
-        // of the windows is read and the question answered.
+        // The real question over the main window; once it is up and the
+        // window manager has stacked it, the order is read and the question
+        // answered (on a loaded machine that takes a while; a box that never
+        // shows is answered too, so the test ends).
         QTimer warte;
+        QElapsedTimer seit;
+        seit.start();
         connect(&warte, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow())
+            if (!box)
                 return;
-            QTest::qWait(300); // the window manager restacks after the activation
-            stapel = Stapel();
             haupt = d.winId();
             fortschritt = d.Fortschritt() ? d.Fortschritt()->winId() : 0;
+            stapel = Stapel();
+            const bool gestapelt = stapel.contains(box->winId()) && stapel.contains(haupt);
+            if (!(gestapelt && box->isActiveWindow()) && seit.elapsed() < 30000)
+                return;
             warte.stop();
+            QTest::qWait(300); // the window manager restacks after the activation
+            stapel = Stapel();
             for (QAbstractButton *knopf : box->buttons())
                 if (knopf->text() == QStringLiteral("&Nein"))
                     knopf->click();

@@ -657,7 +657,20 @@ void TestInstallProzess::fehlschlaege()
     } else if (fall == "Kennung beschädigt") {
         Kippe(quelle + "/varelto-cli", 4, 0x01);
     } else if (fall == "Bit gekippt") {
-        Kippe(quelle + "/varelto-cli", QFileInfo(quelle + "/varelto-cli").size() / 2, 0x10);
+        // A bit of a literal: the expansion keeps its size (a bit of a
+        // control byte or a back reference could cut it short).
+        const QString datei = quelle + "/varelto-cli";
+        const QByteArray richtig = Expandiert(datei);
+        bool gefunden = false;
+        for (qint64 stelle = QFileInfo(datei).size() / 2; !gefunden && stelle < QFileInfo(datei).size() / 2 + 64;
+             ++stelle) {
+            Kippe(datei, stelle, 0x10);
+            const QByteArray falsch = Expandiert(datei);
+            gefunden = falsch.size() == richtig.size() && falsch != richtig;
+            if (!gefunden)
+                Kippe(datei, stelle, 0x10);
+        }
+        QVERIFY(gefunden);
     } else if (fall == "Manifest fehlt") {
         QVERIFY(QFile::remove(quelle + "/MANIFEST.TXT"));
     } else if (fall == "Manifest beschädigt") {
