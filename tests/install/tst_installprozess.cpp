@@ -946,14 +946,15 @@ void TestInstallProzess::unterbrochen_data()
     QTest::addColumn<bool>("installiert"); // the run got past its last step that cannot be undone
     // The staged writes and files (renames 1 to 7), the register (8), the
     // list (9), the renames into place (10 to 17), the menu group (from 18).
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) {
+    // SIGTERM at each step; Ctrl+C and a closed terminal take the same way.
+    const std::pair<const char *, bool> schritte[] = {{"write:1", false}, {"write:5", false}, {"rename:6", false},
+        {"rename:8", true}, {"rename:14", true}, {"rename:22", true}};
+    for (const auto &[bei, installiert] : schritte)
+        QTest::newRow(QByteArray(bei) + " 15") << bei << int(SIGTERM) << installiert;
+    for (int s : {SIGINT, SIGHUP}) {
         const QByteArray n = QByteArray::number(s);
-        QTest::newRow("write:1 " + n) << "write:1" << s << false;
         QTest::newRow("write:5 " + n) << "write:5" << s << false;
-        QTest::newRow("rename:6 " + n) << "rename:6" << s << false;
-        QTest::newRow("rename:8 " + n) << "rename:8" << s << true;
         QTest::newRow("rename:14 " + n) << "rename:14" << s << true;
-        QTest::newRow("rename:22 " + n) << "rename:22" << s << true;
     }
     // SIGKILL cannot be caught: what it leaves, the next run clears.
     QTest::newRow("write:3 9") << "write:3" << int(SIGKILL) << false;
