@@ -21,4 +21,28 @@ inline const QString GruppeFehler
 inline const QString Erfolg = QStringLiteral("Die Installation wurde erfolgreich beendet!");
 inline const QString VerzeichnisWirdErstellt = QStringLiteral("Das Verzeichnis wird erstellt.");
 QString DisketteEinlegen(unsigned Nummer);
+
+// Beyond the original setup program.
+inline const QString Quellverzeichnis
+    = QStringLiteral("In das Verzeichnis der Distribution selbst kann nicht installiert werden.");
+QString PaketFehlt(const QString &Paket, const QString &Name);
+QString PfadFrage(const QString &Ordner);
+inline const QString PfadTitel = QStringLiteral("Suchpfad einrichten");
+QString PfadVerknuepft(const QString &Ordner);
+QString NichtImSuchpfad(const QString &Ordner);
+QString PfadFremd(const QString &Datei);
+inline const QString OhneVerweise
+    = QStringLiteral("Das Zielverzeichnis kann keine symbolischen Verweise aufnehmen (etwa FAT). Die Bibliothek "
+                     "libkelvorin.so.0 liegt deshalb als Kopie neben den Programmen.");
+inline const QString PfadFehler = QStringLiteral("Die Programme konnten nicht in den Suchpfad gelegt werden.");
+
+inline const QString EntfernenTitel = QStringLiteral("Varelto entfernen");
+QString EntfernenFrage(const QString &Ziel);
+QString KeineInstallation(const QString &Ziel);
+inline const QString Entfernt = QStringLiteral("Varelto wurde entfernt.");
+inline const QString Geblieben = QStringLiteral("Diese Dateien sind geblieben:");
+inline const QString NichtEntfernt = QStringLiteral("Varelto wurde nicht entfernt; es ist alles unverändert.");
+inline const QString TeilweiseEntfernt = QStringLiteral(
+    "Varelto konnte nicht vollständig entfernt werden. Rufen Sie das Entfernen noch einmal auf, wenn die Ursache "
+    "behoben ist.");
 } // namespace InstallText

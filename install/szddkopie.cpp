@@ -1,6 +1,5 @@
 #include "install/szddkopie.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -8,63 +7,57 @@
 #include <mspack.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+
+#include "install/signalwache.h"
+#include "model/tsicheredatei.h"
 
 namespace {
 
 constexpr unsigned char SzddKennung[8] = {'S', 'Z', 'D', 'D', 0x88, 0xF0, 0x27, 0x33};
 
-// Writes all of Laenge bytes; short writes (a full disk, a size limit) fail.
-bool SchreibeAlles(int Fd, const char *Daten, std::size_t Laenge)
-{
-    while (Laenge > 0) {
-        const ssize_t n = write(Fd, Daten, Laenge);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        Daten += n;
-        Laenge -= std::size_t(n);
-    }
-    return true;
-}
+const char *const KeineDatei = "Das ist keine gewöhnliche Datei.";
 
-// A new file's end: its bytes on the disk and a clean close.
-bool Abschliessen(int Fd)
+TFehler LeseFehler(const std::string &Pfad, int Nummer)
 {
-    const bool synchron = fsync(Fd) == 0;
-    return close(Fd) == 0 && synchron;
+    if (Nummer == EINVAL)
+        return {Pfad, KeineDatei};
+    return SystemFehler(Pfad, Nummer);
 }
 
 } // namespace
 
-// The file access that libmspack calls: POSIX descriptors, the destination
-// made exclusively with our mode, every write, sync and close error kept.
+int OeffneGewoehnlicheDatei(const std::string &Pfad)
+{
+    // O_NONBLOCK: opening a FIFO for reading would wait for a writer.
+    const int fd = ::open(Pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int art = fcntl(fd, F_GETFL);
+    if (art >= 0)
+        fcntl(fd, F_SETFL, art & ~O_NONBLOCK);
+    return fd;
+}
+
+// The file access that libmspack calls: the source a regular file read by a
+// POSIX descriptor, the destination the safe-replace writer.
 struct TSzddKopierer::TSystem : mspack_system
 {
     struct TDatei
     {
-        int Fd = -1;
-        bool Schreiben = false;
+        int Fd = -1;                  // the source
+        TSichereDatei *Aus = nullptr; // the destination
         TSystem *System = nullptr;
-        // The expansion writes byte by byte; one system call each would make
-        // a program's copy cost a million of them.
-        std::vector<char> Puffer; // PufferGroesse bytes for a file being written
-        std::size_t Belegt = 0;
-
-        bool Leeren()
-        {
-            const bool gut = SchreibeAlles(Fd, Puffer.data(), Belegt);
-            Belegt = 0;
-            if (!gut)
-                System->Fehler = true;
-            return gut;
-        }
     };
-    static constexpr std::size_t PufferGroesse = 65536;
 
-    mode_t Modus = 0644;
-    bool Fehler = false;
+    std::unique_ptr<TSichereDatei> Ausgabe;
+    int LeseErrno = 0;
+    std::string AusgabePfad;
 
     TSystem()
     {
@@ -81,50 +74,46 @@ struct TSzddKopierer::TSystem : mspack_system
         copy = &Kopie;
     }
 
-    void Neu(mode_t M)
-    {
-        Modus = M;
-        Fehler = false;
-    }
-
     static TSystem *Selbst(mspack_system *s) { return static_cast<TSystem *>(s); }
 
     static mspack_file *Oeffne(mspack_system *s, const char *Name, int Art)
     {
-        int fd = -1;
-        const bool schreiben = Art == MSPACK_SYS_OPEN_WRITE;
-        if (Art == MSPACK_SYS_OPEN_READ)
-            fd = ::open(Name, O_RDONLY | O_CLOEXEC);
-        else if (schreiben)
-            fd = ::open(Name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Selbst(s)->Modus);
-        if (fd < 0)
+        TSystem *selbst = Selbst(s);
+        if (Art == MSPACK_SYS_OPEN_READ) {
+            const int fd = OeffneGewoehnlicheDatei(Name);
+            if (fd < 0) {
+                selbst->LeseErrno = errno;
+                return nullptr;
+            }
+            return reinterpret_cast<mspack_file *>(new TDatei{fd, nullptr, selbst});
+        }
+        if (Art != MSPACK_SYS_OPEN_WRITE || selbst->Ausgabe || Name != selbst->AusgabePfad)
             return nullptr;
-        auto *d = new TDatei{fd, schreiben, Selbst(s), {}, 0};
-        if (schreiben)
-            d->Puffer.resize(PufferGroesse);
-        return reinterpret_cast<mspack_file *>(d);
+        selbst->Ausgabe = std::make_unique<TSichereDatei>(Name);
+        if (!selbst->Ausgabe->Offen())
+            return nullptr; // Kopiere reports the writer's failure
+        return reinterpret_cast<mspack_file *>(new TDatei{-1, selbst->Ausgabe.get(), selbst});
     }
 
     static void Schliesse(mspack_file *f)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
-        if (d->Schreiben) {
-            const bool geleert = d->Leeren();
-            if (!Abschliessen(d->Fd) || !geleert)
-                d->System->Fehler = true;
-        } else {
+        if (d->Fd >= 0)
             ::close(d->Fd);
-        }
-        delete d;
+        delete d; // the destination is taken over by Kopiere
     }
 
     static int Lies(mspack_file *f, void *Puffer, int Bytes)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
+        if (d->Fd < 0 || Bytes < 0)
+            return -1;
         for (;;) {
             const ssize_t n = ::read(d->Fd, Puffer, std::size_t(Bytes));
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n < 0)
+                d->System->LeseErrno = errno;
             return int(n);
         }
     }
@@ -132,27 +121,17 @@ struct TSzddKopierer::TSystem : mspack_system
     static int Schreibe(mspack_file *f, void *Puffer, int Bytes)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
-        if (Bytes < 0)
+        // An interrupt stops the expansion at its next block.
+        if (!d->Aus || Bytes < 0 || AbbruchVerlangt())
             return -1;
-        const char *daten = static_cast<const char *>(Puffer);
-        std::size_t rest = std::size_t(Bytes);
-        while (rest > 0) {
-            if (d->Belegt == PufferGroesse && !d->Leeren())
-                return -1;
-            const std::size_t n = std::min(rest, PufferGroesse - d->Belegt);
-            std::memcpy(d->Puffer.data() + d->Belegt, daten, n);
-            d->Belegt += n;
-            daten += n;
-            rest -= n;
-        }
-        return Bytes;
+        return d->Aus->Schreibe(Puffer, std::size_t(Bytes)) ? Bytes : -1;
     }
 
     static int Suche(mspack_file *f, off_t Abstand, int Art)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
-        if (d->Schreiben && !d->Leeren())
-            return -1;
+        if (d->Fd < 0)
+            return -1; // the destination is written front to back only
         const int woher = Art == MSPACK_SYS_SEEK_START ? SEEK_SET : Art == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END;
         return lseek(d->Fd, Abstand, woher) < 0 ? -1 : 0;
     }
@@ -160,8 +139,8 @@ struct TSzddKopierer::TSystem : mspack_system
     static off_t Stelle(mspack_file *f)
     {
         auto *d = reinterpret_cast<TDatei *>(f);
-        if (d->Schreiben && !d->Leeren())
-            return -1;
+        if (d->Aus)
+            return d->Aus->Geschrieben();
         return lseek(d->Fd, 0, SEEK_CUR);
     }
     static void Nachricht(mspack_file *, const char *, ...) {}
@@ -183,7 +162,7 @@ TSzddKopierer::~TSzddKopierer()
 
 bool TSzddKopierer::IstSzdd(const std::string &Pfad)
 {
-    const int fd = ::open(Pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OeffneGewoehnlicheDatei(Pfad);
     if (fd < 0)
         return false;
     unsigned char kopf[sizeof SzddKennung];
@@ -192,62 +171,127 @@ bool TSzddKopierer::IstSzdd(const std::string &Pfad)
     return n == ssize_t(sizeof kopf) && std::memcmp(kopf, SzddKennung, sizeof kopf) == 0;
 }
 
-bool TSzddKopierer::Kopiere(const std::string &Quelle, const std::string &Ziel, mode_t Modus)
+bool TSzddKopierer::Kopiere(const std::string &Quelle, const std::string &Ziel, mode_t Modus, TKopierForm Form)
 {
-    if (access(Quelle.c_str(), R_OK) != 0)
+    m_fehler = {};
+    // Checked before anything is made, and without blocking on a FIFO.
+    const int fd = OeffneGewoehnlicheDatei(Quelle);
+    if (fd < 0) {
+        m_fehler = LeseFehler(Quelle, errno);
         return false;
-    const bool gut = IstSzdd(Quelle) ? Entpacke(Quelle, Ziel, Modus) : KopiereRoh(Quelle, Ziel, Modus);
+    }
+    ::close(fd);
+    const bool szdd = IstSzdd(Quelle);
+    if (Form == TKopierForm::Szdd && !szdd) {
+        // Taken as plain it would install the compressed bytes.
+        m_fehler = {Quelle, "Die Datei hat keine gültige Kennung des komprimierten Formats; sie ist beschädigt."};
+        return false;
+    }
+    const bool gut = (Form != TKopierForm::Roh && szdd) ? Entpacke(Quelle, Ziel) : KopiereRoh(Quelle, Ziel);
     if (!gut)
+        return false;
+    const mode_t maske = umask(0);
+    umask(maske);
+    if (chmod(Ziel.c_str(), Modus & ~maske) != 0) {
+        m_fehler = SystemFehler(Ziel, errno);
         unlink(Ziel.c_str());
-    return gut;
+        return false;
+    }
+    return true;
 }
 
-bool TSzddKopierer::Entpacke(const std::string &Quelle, const std::string &Ziel, mode_t Modus)
+bool TSzddKopierer::Entpacke(const std::string &Quelle, const std::string &Ziel)
 {
-    if (!m_entpacker)
+    if (!m_entpacker) {
+        m_fehler = {Quelle, "Das Entpacken kann nicht beginnen."};
         return false;
-    m_system->Neu(Modus);
+    }
+    m_system->LeseErrno = 0;
+    m_system->Ausgabe.reset();
+    m_system->AusgabePfad = Ziel;
     msszddd_header *kopf = m_entpacker->open(m_entpacker, Quelle.c_str());
-    if (!kopf)
+    if (!kopf) {
+        m_fehler = m_system->LeseErrno ? LeseFehler(Quelle, m_system->LeseErrno)
+                                       : TFehler{Quelle, "Die Datei lässt sich nicht entpacken; sie ist beschädigt."};
         return false;
+    }
     const off_t soll = kopf->length;
     const int ergebnis = m_entpacker->extract(m_entpacker, kopf, Ziel.c_str());
     m_entpacker->close(m_entpacker, kopf);
-    if (ergebnis != MSPACK_ERR_OK || m_system->Fehler)
+    std::unique_ptr<TSichereDatei> aus = std::move(m_system->Ausgabe);
+    if (ergebnis != MSPACK_ERR_OK || m_system->LeseErrno || !aus || !aus->Offen()) {
+        if (aus && aus->Fehlernummer())
+            m_fehler = SystemFehler(Ziel, aus->Fehlernummer());
+        else if (m_system->LeseErrno)
+            m_fehler = LeseFehler(Quelle, m_system->LeseErrno);
+        else if (aus && !aus->Offen())
+            m_fehler = SystemFehler(Ziel, EACCES);
+        else
+            m_fehler = {Quelle, "Die Datei lässt sich nicht entpacken; sie ist beschädigt."};
         return false;
+    }
     // A cut-off file expands without complaint but short.
-    struct stat st;
-    return stat(Ziel.c_str(), &st) == 0 && st.st_size == soll;
+    if (aus->Geschrieben() != soll) {
+        m_fehler = {Quelle, "Die Datei ist unvollständig; sie ist beschädigt."};
+        return false;
+    }
+    if (aus->Uebernehmen() != TErsetzungsFehler::Keiner) {
+        m_fehler = SystemFehler(Ziel, aus->Fehlernummer() ? aus->Fehlernummer() : EIO);
+        return false;
+    }
+    return true;
 }
 
-bool TSzddKopierer::KopiereRoh(const std::string &Quelle, const std::string &Ziel, mode_t Modus)
+bool TSzddKopierer::KopiereRoh(const std::string &Quelle, const std::string &Ziel)
 {
-    const int ein = ::open(Quelle.c_str(), O_RDONLY | O_CLOEXEC);
-    if (ein < 0)
+    const int ein = OeffneGewoehnlicheDatei(Quelle);
+    if (ein < 0) {
+        m_fehler = LeseFehler(Quelle, errno);
         return false;
+    }
     struct stat st;
-    const int aus
-        = fstat(ein, &st) == 0 ? ::open(Ziel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Modus) : -1;
-    if (aus < 0) {
+    if (fstat(ein, &st) != 0) {
+        m_fehler = SystemFehler(Quelle, errno);
+        ::close(ein);
+        return false;
+    }
+    TSichereDatei aus(Ziel);
+    if (!aus.Offen()) {
+        m_fehler = SystemFehler(Ziel, aus.Fehlernummer() ? aus.Fehlernummer() : EACCES);
         ::close(ein);
         return false;
     }
     char puffer[65536];
-    off_t kopiert = 0;
-    bool gut = true;
     for (;;) {
+        if (AbbruchVerlangt()) {
+            m_fehler = SystemFehler(Quelle, EINTR);
+            ::close(ein);
+            return false;
+        }
         const ssize_t n = ::read(ein, puffer, sizeof puffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 || (n > 0 && !SchreibeAlles(aus, puffer, std::size_t(n)))) {
-            gut = false;
-            break;
+        if (n < 0) {
+            m_fehler = SystemFehler(Quelle, errno);
+            ::close(ein);
+            return false;
         }
         if (n == 0)
             break;
-        kopiert += n;
+        if (!aus.Schreibe(puffer, std::size_t(n))) {
+            m_fehler = SystemFehler(Ziel, aus.Fehlernummer() ? aus.Fehlernummer() : EIO);
+            ::close(ein);
+            return false;
+        }
     }
     ::close(ein);
-    const bool abgeschlossen = Abschliessen(aus);
-    return gut && abgeschlossen && kopiert == st.st_size;
+    if (aus.Geschrieben() != st.st_size) {
+        m_fehler = {Quelle, "Die Datei hat sich beim Lesen verändert."};
+        return false;
+    }
+    if (aus.Uebernehmen() != TErsetzungsFehler::Keiner) {
+        m_fehler = SystemFehler(Ziel, aus.Fehlernummer() ? aus.Fehlernummer() : EIO);
+        return false;
+    }
+    return true;
 }

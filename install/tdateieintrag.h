@@ -14,7 +14,7 @@ struct TDateiEintrag
     std::string Beschreibung; // title of the menu item
     bool Programm = false;    // mode 0755 instead of 0644 (less umask)
     bool Behalten = false;    // an existing destination is the user's and stays
-    std::string Menuedatei;   // the item's file: varelto-<Menuedatei>.desktop
+    std::string Menuedatei;   // the item's desktop entry: <Menuedatei>.desktop
 };
 
 // The system's Qt 6 takes the place of the custom-control library, so that

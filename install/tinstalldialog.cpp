@@ -24,9 +24,9 @@ public:
     {
         if (!m_dialog.m_fortschritt)
             m_dialog.m_fortschritt = std::make_unique<TInstallingDialog>();
-        m_dialog.m_fortschritt->show();
         m_dialog.m_fortschritt->SetzeZiel(Ziel);
         m_dialog.m_fortschritt->SetzeDatei(InstallText::VerzeichnisWirdErstellt);
+        m_dialog.m_fortschritt->ZeigeUeber(&m_dialog);
     }
 
     void ZeigeDatei(const QString &Pfad) override { m_dialog.m_fortschritt->SetzeDatei(Pfad); }

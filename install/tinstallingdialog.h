@@ -15,6 +15,11 @@ public:
     TInstallingDialog();
     ~TInstallingDialog() override;
 
+    // Shows the window above Besitzer and kept there by the window manager,
+    // and returns once it is on the screen and painted: the copying that
+    // follows does not return to the event loop.
+    void ZeigeUeber(QWidget *Besitzer);
+
     // Lines 102 and 103, painted at once: the copying does not return to the
     // event loop between files.
     void SetzeZiel(const QString &Ziel);

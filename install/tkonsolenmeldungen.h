@@ -1,13 +1,18 @@
 #pragma once
 // The message service of the batch mode: "Caption: Text" on stderr, the
-// success on stdout, the menu group question answered from the command line.
+// success and the notices at the end on stdout, the questions answered from
+// the command line (the menu group, the links in PATH; the removal that the
+// command asked for).
 
 #include "platform/meldung.h"
 
 class TKonsolenMeldungen final : public TMeldungsDienst
 {
 public:
-    explicit TKonsolenMeldungen(bool MitGruppe) : m_mitGruppe(MitGruppe) { SetzeMeldungsDienst(this); }
+    TKonsolenMeldungen(bool MitGruppe, bool MitPfad) : m_mitGruppe(MitGruppe), m_mitPfad(MitPfad)
+    {
+        SetzeMeldungsDienst(this);
+    }
     ~TKonsolenMeldungen() override { SetzeMeldungsDienst(nullptr); }
     TKonsolenMeldungen(const TKonsolenMeldungen &) = delete;
     TKonsolenMeldungen &operator=(const TKonsolenMeldungen &) = delete;
@@ -17,4 +22,5 @@ public:
 
 private:
     bool m_mitGruppe;
+    bool m_mitPfad;
 };

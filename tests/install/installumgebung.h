@@ -1,7 +1,9 @@
 #pragma once
 // A private HOME with its XDG folders for one installer run, the runs as
-// processes without a display, and snapshots of folder trees.
+// processes without a display, snapshots of folder trees, and copies of the
+// distribution folder that a test may spoil.
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "install/szddkopie.h"
@@ -16,9 +19,10 @@
 
 struct TLauf
 {
-    int Code = -1;
+    int Code = -1; // -1: ended by a signal or the time limit
     QString Aus;
     QString Fehler;
+    int Signal = 0;
 };
 
 class TInstallHome
@@ -36,6 +40,7 @@ public:
     QString DatenHome() const { return m_wurzel->path() + "/daten"; }
     QString KonfigHome() const { return m_wurzel->path() + "/konfig"; }
     QString System() const { return m_home + "/.local/lib"; }
+    QString Programme() const { return m_home + "/.local/bin"; }
 
     // No display, no library path, HOME and XDG folders of their own.
     QProcessEnvironment Umgebung() const
@@ -51,22 +56,29 @@ public:
         return u;
     }
 
-    // The program with Argumente; Vorspann runs in the shell first (ulimit).
+    // The program with Argumente; Vorspann runs in the shell first (ulimit);
+    // Kind in the child before the program (another user).
     TLauf Starte(const QString &Programm, const QStringList &Argumente, const QString &Vorspann = QString(),
-        QProcessEnvironment Umg = QProcessEnvironment()) const
+        QProcessEnvironment Umg = QProcessEnvironment(), const std::function<void()> &Kind = {}) const
     {
         QProcess p;
         p.setProcessEnvironment(Umg.isEmpty() ? Umgebung() : Umg);
         p.setWorkingDirectory(m_wurzel->path());
+        if (Kind)
+            p.setChildProcessModifier(Kind);
         if (Vorspann.isEmpty()) {
             p.start(Programm, Argumente);
         } else {
             QStringList a{"-c", Vorspann + "; exec \"$0\" \"$@\"", Programm};
             p.start("/bin/sh", a + Argumente);
         }
-        p.waitForFinished(120000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        const bool normal = p.exitStatus() == QProcess::NormalExit;
+        return {normal ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError()), normal ? 0 : p.exitCode()};
     }
 
 private:
@@ -114,4 +126,23 @@ inline QByteArray Expandiert(const QString &Pfad)
     if (!k.Kopiere(Pfad.toStdString(), aus.toStdString(), 0600))
         return {};
     return Inhalt(aus);
+}
+
+// The manifest's line for a plain file of these bytes.
+inline QByteArray ManifestZeile(const QString &Name, const QByteArray &Bytes)
+{
+    return "Datei " + QCryptographicHash::hash(Bytes, QCryptographicHash::Sha256).toHex() + " "
+        + QByteArray::number(Bytes.size()) + " roh " + Name.toUtf8() + "\n";
+}
+
+// A copy of the distribution folder Von (the files of its manifest and the
+// manifest) in Ziel.
+inline QString DistKopie(const QString &Von, const QString &Ziel)
+{
+    QDir().mkpath(Ziel);
+    for (const QString &name : QDir(Von).entryList(QDir::Files)) {
+        QFile::copy(Von + "/" + name, Ziel + "/" + name);
+        QFile::setPermissions(Ziel + "/" + name, QFile(Von + "/" + name).permissions());
+    }
+    return Ziel;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include "install/installablauf.h"
@@ -63,9 +64,17 @@ private slots:
     void schliessenBeendetDasProgramm_data();
     void schliessenBeendetDasProgramm();
     void fortschrittZeigtLangePfade();
+    void suchpfadImDialog();
+    void entfernenFragtZuerst_data();
+    void entfernenFragtZuerst();
 
 private:
     TInstallUmgebung Umgebung() const { return {Dist.toStdString(), m_home->Home().toStdString()}; }
+    QString PfadFrage() const
+    {
+        return "Sollen varelto und varelto-cli in " + m_home->Programme()
+            + QStringLiteral(" verknüpft werden, damit sie sich ohne Pfad aufrufen lassen?");
+    }
     void Pruefe(const TMeldungsAttrappe &M, const std::vector<TErwartet> &Erwartet, QWidget *Besitzer);
     std::unique_ptr<TInstallHome> m_home;
 };
@@ -150,6 +159,7 @@ void TestInstallDialog::leeresFeldInstalliertNachVARELTO()
     const QString ziel = m_home->Home() + "/VARELTO";
     Pruefe(m,
         {{InstallText::GruppeFrage, InstallText::GruppeTitel, MB_YESNO | MB_ICONQUESTION},
+            {PfadFrage(), InstallText::PfadTitel, MB_YESNO | MB_ICONQUESTION},
             {InstallText::Erfolg, InstallText::Installation, MB_OK | MB_ICONINFORMATION}},
         &d);
     QVERIFY(m.Beeps.empty());
@@ -161,6 +171,9 @@ void TestInstallDialog::leeresFeldInstalliertNachVARELTO()
 
     TInstallingDialog *f = d.Fortschritt();
     QVERIFY(f && f->isVisible());
+    // Without a parent, but kept above the main window by the window manager.
+    QCOMPARE(f->parent(), nullptr);
+    QCOMPARE(f->windowHandle()->transientParent(), d.windowHandle());
     QCOMPARE(f->Control<QLabel>(102)->text(), ziel);
     QCOMPARE(f->Control<QLabel>(103)->text(), ziel + "/varelto-cli");
     QCOMPARE(f->isMinimized(), antwort == IDYES);
@@ -172,15 +185,21 @@ void TestInstallDialog::ablehnungBehaeltDenDialog_data()
 {
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("..") << "C:\\VARELTO\\..\\.." << InstallText::Ungueltig;
-    QTest::newRow("HOME selbst") << "C:" << InstallText::Ungueltig;
-    QTest::newRow("fremder Ordner") << "C:\\Dokumente\\" << InstallText::AndereDateien;
+    QTest::newRow("..") << "C:\\VARELTO\\..\\.."
+                        << InstallText::Ungueltig + "\n\"..\" ist in einem Zielverzeichnis nicht erlaubt.";
+    QTest::newRow("HOME selbst") << "C:"
+                                 << InstallText::Ungueltig
+            + "\nDas Benutzerverzeichnis HOME selbst ist kein Zielverzeichnis.";
+    QTest::newRow("fremder Ordner") << "C:\\Dokumente\\"
+                                    << InstallText::AndereDateien
+            + QStringLiteral("\nHOME/Dokumente/Briefe: Gehört zu keiner Varelto-Installation.");
 }
 
 void TestInstallDialog::ablehnungBehaeltDenDialog()
 {
     QFETCH(QString, eingabe);
     QFETCH(QString, meldung);
+    meldung.replace("HOME", m_home->Home());
     TMeldungsAttrappe m;
     QDir().mkpath(m_home->Home() + "/Dokumente/Briefe");
     const QStringList vorher = Baum(m_home->Wurzel());
@@ -209,7 +228,11 @@ void TestInstallDialog::kopierfehler()
     TInstallDialog d(u);
     d.show();
     d.Control<QPushButton>(104)->click();
-    Pruefe(m, {{InstallText::KopierFehler, InstallText::Fehler, MB_OK | MB_ICONHAND}}, &d);
+    Pruefe(m,
+        {{InstallText::KopierFehler + "\n" + m_home->Wurzel()
+                + "/MANIFEST.TXT: Die Liste der Dateien der Distribution fehlt.",
+            InstallText::Fehler, MB_OK | MB_ICONHAND}},
+        &d);
     QCOMPARE(m.Beeps, std::vector<unsigned>{MB_ICONHAND});
     QVERIFY(!d.isVisible());
     QVERIFY(d.isEnabled());
@@ -227,16 +250,19 @@ void TestInstallDialog::menuegruppeOhneVerbindung()
     d.show();
     d.Control<QPushButton>(104)->click();
 
+    const QString grund = "\n" + m_home->Wurzel() + "/datei: Ein Teil des Pfades ist kein Verzeichnis.";
     Pruefe(m,
         {{InstallText::GruppeFrage, InstallText::GruppeTitel, MB_YESNO | MB_ICONQUESTION},
-            {InstallText::KeineVerbindung, InstallText::Fehler, MB_OK | MB_ICONHAND},
-            {InstallText::GruppeFehler, InstallText::Fehler, MB_OK | MB_ICONHAND},
+            {InstallText::KeineVerbindung + grund, InstallText::Fehler, MB_OK | MB_ICONHAND},
+            {InstallText::GruppeFehler + grund, InstallText::Fehler, MB_OK | MB_ICONHAND},
+            {PfadFrage(), InstallText::PfadTitel, MB_YESNO | MB_ICONQUESTION},
             {InstallText::Erfolg, InstallText::Installation, MB_OK | MB_ICONINFORMATION}},
         nullptr);
     QCOMPARE(m.Aufrufe[0].Besitzer.data(), &d);
     QCOMPARE(m.Aufrufe[1].Besitzer.data(), d.Fortschritt());
     QCOMPARE(m.Aufrufe[2].Besitzer.data(), d.Fortschritt());
     QCOMPARE(m.Aufrufe[3].Besitzer.data(), &d);
+    QCOMPARE(m.Aufrufe[4].Besitzer.data(), &d);
     QCOMPARE(m.Beeps, (std::vector<unsigned>{MB_ICONHAND, MB_ICONHAND}));
     QCOMPARE(d.Ergebnis(), TInstallErgebnis::GruppeFehlgeschlagen);
 }
@@ -248,10 +274,9 @@ void TestInstallDialog::disketteZwei()
     const QString quelle = m_home->Wurzel() + "/quelle";
     QDir().mkpath(quelle);
     TInstallUmgebung u = Umgebung();
-    for (const TDateiEintrag &e : u.Liste)
-        QVERIFY(
-            QFile::copy(Dist + "/" + QString::fromStdString(e.Name), quelle + "/" + QString::fromStdString(e.Name)));
+    DistKopie(Dist, quelle);
     Schreibe(quelle + "/ZUSATZ.TXT");
+    Schreibe(quelle + "/MANIFEST.TXT", Inhalt(quelle + "/MANIFEST.TXT") + ManifestZeile("ZUSATZ.TXT", "x"));
     u.Quelle = quelle.toStdString();
     u.Liste.push_back({"ZUSATZ.TXT", false, false, 2, "", false, false, ""});
 
@@ -325,6 +350,63 @@ void TestInstallDialog::fortschrittZeigtLangePfade()
         QVERIFY2(zeile->fontMetrics().horizontalAdvance(pfad) <= zeile->contentsRect().width(),
             qPrintable(QString::number(id)));
     }
+}
+
+void TestInstallDialog::suchpfadImDialog()
+{
+    TMeldungsAttrappe m;
+    m.Antworte({IDNO, IDYES});
+    TInstallDialog d(Umgebung());
+    d.show();
+    d.Control<QPushButton>(104)->click();
+    QCOMPARE(m.Aufrufe.size(), std::size_t(4));
+    QCOMPARE(m.Aufrufe[2].Titel, InstallText::Installation);
+    QVERIFY(m.Aufrufe[2].Text.startsWith(InstallText::PfadVerknuepft(m_home->Programme())));
+    QCOMPARE(m.Aufrufe[3].Text, InstallText::Erfolg);
+    QCOMPARE(QFileInfo(m_home->Programme() + "/varelto").symLinkTarget(), m_home->Home() + "/VARELTO/varelto");
+}
+
+void TestInstallDialog::entfernenFragtZuerst_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Ja") << IDYES;
+    QTest::newRow("Nein") << IDNO;
+}
+
+void TestInstallDialog::entfernenFragtZuerst()
+{
+    QFETCH(int, antwort);
+    const QString ziel = m_home->Home() + "/VARELTO";
+    {
+        TMeldungsAttrappe m;
+        m.Antworte({IDYES, IDNO});
+        TInstallAnzeige ohneFenster;
+        QCOMPARE(Installieren("", Umgebung(), ohneFenster), TInstallErgebnis::Installiert);
+    }
+    Schreibe(ziel + "/Meine.CDs", "meine");
+    const QStringList vorher = Baum(m_home->Wurzel());
+    TMeldungsAttrappe m;
+    m.Antworte({antwort});
+    QWidget besitzer;
+    const TEntfernAusgang ausgang = Entfernen("~/VARELTO", m_home->Home().toStdString(), &besitzer);
+    QCOMPARE(m.Aufrufe.at(0).Text,
+        QStringLiteral("Soll Varelto aus ") + ziel
+            + QStringLiteral(" entfernt werden? Ihre Sammlungen bleiben erhalten."));
+    QCOMPARE(m.Aufrufe[0].Titel, QStringLiteral("Varelto entfernen"));
+    QCOMPARE(m.Aufrufe[0].Stil, MB_YESNO | MB_ICONQUESTION);
+    QCOMPARE(m.Aufrufe[0].Besitzer.data(), &besitzer);
+    if (antwort == IDNO) {
+        QCOMPARE(ausgang, TEntfernAusgang::NichtEntfernt);
+        QCOMPARE(m.Aufrufe.size(), std::size_t(1));
+        QCOMPARE(Baum(m_home->Wurzel()), vorher);
+        return;
+    }
+    QCOMPARE(ausgang, TEntfernAusgang::Entfernt);
+    QCOMPARE(m.Aufrufe.size(), std::size_t(2));
+    QCOMPARE(m.Aufrufe[1].Text,
+        QStringLiteral("Varelto wurde entfernt.\nDiese Dateien sind geblieben:\n") + ziel + "/Meine.CDs");
+    QCOMPARE(m.Aufrufe[1].Stil, MB_OK | MB_ICONINFORMATION);
+    QCOMPARE(Baum(ziel), QStringList{"/Meine.CDs 5"});
 }
 
 QTEST_MAIN(TestInstallDialog)
