@@ -66,7 +66,10 @@ TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSamml
     TSichereDatei datei(Dateiname);
     if (!datei.Offen())
         return TSpeicherErgebnis::NichtErstellbar;
-    datei.Schreibe(SchreibeSammlung(Sammlung));
+    // Written as it is made: the file is never held whole beside the collection.
+    TOutStream s(datei);
+    Sammlung.Store(s);
+    s.Leeren();
     return datei.Uebernehmen() == TErsetzungsFehler::Keiner ? TSpeicherErgebnis::Ok : TSpeicherErgebnis::Schreibfehler;
 }
 

@@ -14,6 +14,7 @@ namespace {
 // Large enough that a collection goes out in few writes, small enough to be
 // reused rather than grown with the file.
 constexpr std::size_t PufferGroesse = 256 * 1024;
+constexpr std::size_t GrossesStueck = 64 * 1024;
 
 bool AllesSchreiben(int Fd, const char *Daten, std::size_t Laenge)
 {
@@ -91,21 +92,20 @@ bool TSichereDatei::Schreibe(const void *Daten, std::size_t Laenge)
         return false;
     m_geschrieben += static_cast<off_t>(Laenge);
     const char *p = static_cast<const char *>(Daten);
-    if (m_puffer.empty())
-        m_puffer.resize(PufferGroesse);
-    if (m_belegt + Laenge > m_puffer.size()) {
-        if (!Leeren())
+    if (m_belegt + Laenge > PufferGroesse && !Leeren())
+        return false;
+    // A large piece goes out as it is, without a copy (a writer with a
+    // buffer of its own hands over whole buffers).
+    if (m_belegt == 0 && Laenge >= GrossesStueck) {
+        if (!AllesSchreiben(m_fd, p, Laenge)) {
+            Scheitern(TErsetzungsFehler::Schreibfehler, errno);
             return false;
-        // A piece larger than the buffer goes out as it is.
-        if (Laenge >= m_puffer.size()) {
-            if (!AllesSchreiben(m_fd, p, Laenge)) {
-                Scheitern(TErsetzungsFehler::Schreibfehler, errno);
-                return false;
-            }
-            return true;
         }
+        return true;
     }
-    std::memcpy(m_puffer.data() + m_belegt, p, Laenge);
+    if (!m_puffer)
+        m_puffer.reset(new char[PufferGroesse]); // its pages come as they are filled
+    std::memcpy(m_puffer.get() + m_belegt, p, Laenge);
     m_belegt += Laenge;
     return true;
 }
@@ -135,7 +135,7 @@ bool TSichereDatei::Ueberschreibe(off_t Stelle, const void *Daten, std::size_t L
         Laenge -= static_cast<std::size_t>(n);
     }
     if (Laenge > 0)
-        std::memcpy(m_puffer.data() + static_cast<std::size_t>(Stelle - gepuffert), p, Laenge);
+        std::memcpy(m_puffer.get() + static_cast<std::size_t>(Stelle - gepuffert), p, Laenge);
     return true;
 }
 
@@ -143,7 +143,7 @@ bool TSichereDatei::Leeren()
 {
     if (m_belegt == 0)
         return true;
-    const bool gut = AllesSchreiben(m_fd, m_puffer.data(), m_belegt);
+    const bool gut = AllesSchreiben(m_fd, m_puffer.get(), m_belegt);
     m_belegt = 0;
     if (!gut)
         Scheitern(TErsetzungsFehler::Schreibfehler, errno);

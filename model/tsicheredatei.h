@@ -10,6 +10,7 @@
 // new file, which is what makes the replacement atomic.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -83,7 +84,7 @@ private:
     mode_t m_rechte = 0;
     off_t m_geschrieben = 0;
     off_t m_erwartet = -1;
-    std::vector<char> m_puffer;
+    std::unique_ptr<char[]> m_puffer;
     std::size_t m_belegt = 0;
 };
 
