@@ -23,29 +23,25 @@
 
 namespace {
 
-const char *const Woerter[] = {"Liebe", "Nacht", "Sommer", "Regen", "Herz", "Stra\337e",
-    "Himmel", "Feuer", "Tanz", "Wind", "Stadt", "Blues", "Morgen", "Zeit", "Welt", "Traum", "Sterne", "Meer",
-    "Wege", "Lichter", "M\344dchen",
-    "Br\374cke",
-    "K\366nig", "Gr\374n",
-    "Love", "Night", "Summer", "Rain", "Heart", "Street", "Sky", "Fire", "Dance", "River", "City", "Blue",
-    "Morning", "Time", "World", "Dream", "Stars", "Ocean", "Road", "Lights", "Girl", "Bridge", "King", "Green",
-    "of", "the", "in", "und", "der", "die", "im", "am", "to", "my", "your", "Little", "Big", "Old", "New", "Last",
-    "First", "Golden", "Silver", "Lonely", "Electric", "Midnight", "Yesterday", "Tomorrow", "Forever", "Again",
-    "Symphonie", "Konzert", "Sonate", "Nr.", "Live", "Remix", "(Radio Edit)", "Part II", "Intro", "Reprise"};
+const char *const Woerter[] = {"Liebe", "Nacht", "Sommer", "Regen", "Herz", "Stra\337e", "Himmel", "Feuer", "Tanz",
+    "Wind", "Stadt", "Blues", "Morgen", "Zeit", "Welt", "Traum", "Sterne", "Meer", "Wege", "Lichter", "M\344dchen",
+    "Br\374cke", "K\366nig", "Gr\374n", "Love", "Night", "Summer", "Rain", "Heart", "Street", "Sky", "Fire", "Dance",
+    "River", "City", "Blue", "Morning", "Time", "World", "Dream", "Stars", "Ocean", "Road", "Lights", "Girl", "Bridge",
+    "King", "Green", "of", "the", "in", "und", "der", "die", "im", "am", "to", "my", "your", "Little", "Big", "Old",
+    "New", "Last", "First", "Golden", "Silver", "Lonely", "Electric", "Midnight", "Yesterday", "Tomorrow", "Forever",
+    "Again", "Symphonie", "Konzert", "Sonate", "Nr.", "Live", "Remix", "(Radio Edit)", "Part II", "Intro", "Reprise"};
 
 const char *const Vornamen[] = {"Hans", "Peter", "Ulla", "J\374rgen", "Miles", "John", "Ella", "Billie", "Herbert",
-    "Marius", "Nina", "Udo", "Reinhard", "Katja", "Bob", "Joni", "Frank", "Aretha", "Wolfgang Amadeus", "Johann Sebastian",
-    "Ludwig van", "Anne-Sophie", "Ren\351", "Bj\366rk"};
-const char *const Nachnamen[] = {"M\374ller", "Schmidt", "Davis", "Coltrane", "Fitzgerald", "Holiday",
-    "Gr\366nemeyer", "M\374ller-Westernhagen", "Hagen", "Lindenberg", "Mey", "Ebstein", "Dylan", "Mitchell",
-    "Zappa", "Franklin", "Mozart", "Bach", "Beethoven", "Mutter", "Kollo", "Wei\337"};
-const char *const Bands[] = {"Die \304rzte", "Die Toten Hosen", "Pink Floyd", "The Beatles", "Kraftwerk",
-    "Tocotronic", "Einst\374rzende Neubauten", "Berliner Philharmoniker", "Wiener S\344ngerknaben", "Diverse",
-    "The Rolling Stones", "Fleetwood Mac", "Element of Crime", "Silbermond", "Wir sind Helden", "Sigur R\363s"};
+    "Marius", "Nina", "Udo", "Reinhard", "Katja", "Bob", "Joni", "Frank", "Aretha", "Wolfgang Amadeus",
+    "Johann Sebastian", "Ludwig van", "Anne-Sophie", "Ren\351", "Bj\366rk"};
+const char *const Nachnamen[] = {"M\374ller", "Schmidt", "Davis", "Coltrane", "Fitzgerald", "Holiday", "Gr\366nemeyer",
+    "M\374ller-Westernhagen", "Hagen", "Lindenberg", "Mey", "Ebstein", "Dylan", "Mitchell", "Zappa", "Franklin",
+    "Mozart", "Bach", "Beethoven", "Mutter", "Kollo", "Wei\337"};
+const char *const Bands[] = {"Die \304rzte", "Die Toten Hosen", "Pink Floyd", "The Beatles", "Kraftwerk", "Tocotronic",
+    "Einst\374rzende Neubauten", "Berliner Philharmoniker", "Wiener S\344ngerknaben", "Diverse", "The Rolling Stones",
+    "Fleetwood Mac", "Element of Crime", "Silbermond", "Wir sind Helden", "Sigur R\363s"};
 const char *const Quellen[] = {"Saturn", "Media Markt", "Geschenk", "Flohmarkt", "Versand", "Radio", "Konzert",
-    "Plattenladen", "Tausch", "Kaufhaus", "Internet", "Erbst\374ck",
-    ""};
+    "Plattenladen", "Tausch", "Kaufhaus", "Internet", "Erbst\374ck", ""};
 const char *const Saetze[] = {"Zum Geburtstag bekommen.", "H\374lle hat einen Sprung.", "Remaster, mit Bonustrack.",
     "Erstpressung", "Signiert!", "Leihweise bei Thomas.", "Klang etwas dumpf, Band ist alt.",
     "Aufgenommen vom Radio, Anfang fehlt.", "Doppel-CD, Sampler.", "Limitierte Auflage, Nummer 0815."};
