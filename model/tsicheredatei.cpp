@@ -15,6 +15,7 @@ namespace {
 // reused rather than grown with the file.
 constexpr std::size_t PufferGroesse = 256 * 1024;
 constexpr std::size_t GrossesStueck = 64 * 1024;
+constexpr off_t AnstossAb = 1 << 20;
 
 bool AllesSchreiben(int Fd, const char *Daten, std::size_t Laenge)
 {
@@ -96,13 +97,8 @@ bool TSichereDatei::Schreibe(const void *Daten, std::size_t Laenge)
         return false;
     // A large piece goes out as it is, without a copy (a writer with a
     // buffer of its own hands over whole buffers).
-    if (m_belegt == 0 && Laenge >= GrossesStueck) {
-        if (!AllesSchreiben(m_fd, p, Laenge)) {
-            Scheitern(TErsetzungsFehler::Schreibfehler, errno);
-            return false;
-        }
-        return true;
-    }
+    if (m_belegt == 0 && Laenge >= GrossesStueck)
+        return Senden(p, Laenge);
     if (!m_puffer)
         m_puffer.reset(new char[PufferGroesse]); // its pages come as they are filled
     std::memcpy(m_puffer.get() + m_belegt, p, Laenge);
@@ -143,11 +139,37 @@ bool TSichereDatei::Leeren()
 {
     if (m_belegt == 0)
         return true;
-    const bool gut = AllesSchreiben(m_fd, m_puffer.get(), m_belegt);
+    const bool gut = Senden(m_puffer.get(), m_belegt);
     m_belegt = 0;
-    if (!gut)
-        Scheitern(TErsetzungsFehler::Schreibfehler, errno);
     return gut;
+}
+
+bool TSichereDatei::Senden(const char *Daten, std::size_t Laenge)
+{
+    if (!AllesSchreiben(m_fd, Daten, Laenge)) {
+        Scheitern(TErsetzungsFehler::Schreibfehler, errno);
+        return false;
+    }
+    m_gesendet += static_cast<off_t>(Laenge);
+    AnstossenBis(m_gesendet);
+    return true;
+}
+
+void TSichereDatei::Anstossen()
+{
+    struct stat st;
+    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0)
+        AnstossenBis(st.st_size);
+}
+
+void TSichereDatei::AnstossenBis(off_t Ende)
+{
+    // The disk starts on what is written while the rest is made. Only a hint:
+    // its result does not matter, the sync at the end checks.
+    if (Ende - m_angestossen >= AnstossAb) {
+        (void)::sync_file_range(m_fd, m_angestossen, Ende - m_angestossen, SYNC_FILE_RANGE_WRITE);
+        m_angestossen = Ende;
+    }
 }
 
 TErsetzungsFehler TSichereDatei::Uebernehmen()
