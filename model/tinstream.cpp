@@ -1,5 +1,6 @@
 #include "model/tinstream.h"
 
+#include "model/tleihpuffer.h"
 #include "model/tpruefsumme.h"
 
 #include <bitset>
@@ -65,9 +66,13 @@ constexpr std::size_t FensterGroesse = 1 << 17;
 } // namespace
 
 TInStream::TInStream(int Fd, std::size_t Groesse)
-    : m_data(nullptr), m_size(0), m_fd(Fd), m_fenster(new char[FensterGroesse]), m_dateiRest(Groesse)
+    : m_data(nullptr)
+    , m_size(0)
+    , m_fd(Fd)
+    , m_fenster(std::make_unique<TLeihPuffer>(FensterGroesse))
+    , m_dateiRest(Groesse)
 {
-    m_data = m_fenster.get();
+    m_data = m_fenster->Daten();
 }
 
 TInStream::~TInStream() = default;
@@ -77,14 +82,14 @@ bool TInStream::Nachladen(std::size_t Anzahl)
     if (m_fd < 0)
         return false;
     const std::size_t behalten = m_size - m_pos;
-    std::memmove(m_fenster.get(), m_data + m_pos, behalten);
-    m_data = m_fenster.get();
+    std::memmove(m_fenster->Daten(), m_data + m_pos, behalten);
+    m_data = m_fenster->Daten();
     m_pos = 0;
     m_size = behalten;
     // The whole window, even past the size the file had when it was opened:
     // a file that grows meanwhile is read as far as it goes.
     while (m_size < FensterGroesse) {
-        const ssize_t n = ::read(m_fd, m_fenster.get() + m_size, FensterGroesse - m_size);
+        const ssize_t n = ::read(m_fd, m_fenster->Daten() + m_size, FensterGroesse - m_size);
         if (n == 0)
             break;
         if (n < 0) {
@@ -94,7 +99,7 @@ bool TInStream::Nachladen(std::size_t Anzahl)
             return false;
         }
         if (m_summe)
-            m_summe->Dazu(m_fenster.get() + m_size, static_cast<std::size_t>(n));
+            m_summe->Dazu(m_fenster->Daten() + m_size, static_cast<std::size_t>(n));
         m_size += static_cast<std::size_t>(n);
         const auto gelesen = static_cast<std::size_t>(n);
         m_dateiRest = gelesen > m_dateiRest ? 0 : m_dateiRest - gelesen;

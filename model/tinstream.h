@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/tleihpuffer.h"
 #include "model/tstreamable.h"
 
 class TPruefsumme;
@@ -105,7 +106,7 @@ private:
     std::size_t m_pos = 0;
     bool m_fehler = false;
     int m_fd = -1; // -1 for a stream from memory
-    std::unique_ptr<char[]> m_fenster;
+    std::unique_ptr<TLeihPuffer> m_fenster;
     std::size_t m_dateiRest = 0; // bytes of the file not in the window yet
     bool m_leseFehler = false;
     TPruefsumme *m_summe = nullptr;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "model/tleihpuffer.h"
 #include "model/tstreamable.h"
 
 class TSichereDatei;
@@ -84,6 +85,5 @@ private:
     std::size_t m_laenge = 0; // bytes written into the room
     mutable std::string m_daten;
     TSichereDatei *m_ziel = nullptr;
-    std::unique_ptr<char[]> m_eigenerPuffer; // while another stream holds the thread's
-    bool m_haeltPuffer = false;
+    std::unique_ptr<TLeihPuffer> m_puffer; // into a file
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "model/ersetzungsziel.h"
+#include "model/tleihpuffer.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ bool TSichereDatei::Schreibe(const void *Daten, std::size_t Laenge)
     if (m_belegt == 0 && Laenge >= GrossesStueck)
         return Senden(p, Laenge);
     if (!m_puffer)
-        m_puffer.reset(new char[PufferGroesse]); // its pages come as they are filled
-    std::memcpy(m_puffer.get() + m_belegt, p, Laenge);
+        m_puffer = std::make_unique<TLeihPuffer>(PufferGroesse);
+    std::memcpy(m_puffer->Daten() + m_belegt, p, Laenge);
     m_belegt += Laenge;
     return true;
 }
@@ -131,7 +132,7 @@ bool TSichereDatei::Ueberschreibe(off_t Stelle, const void *Daten, std::size_t L
         Laenge -= static_cast<std::size_t>(n);
     }
     if (Laenge > 0)
-        std::memcpy(m_puffer.get() + static_cast<std::size_t>(Stelle - gepuffert), p, Laenge);
+        std::memcpy(m_puffer->Daten() + static_cast<std::size_t>(Stelle - gepuffert), p, Laenge);
     return true;
 }
 
@@ -139,7 +140,7 @@ bool TSichereDatei::Leeren()
 {
     if (m_belegt == 0)
         return true;
-    const bool gut = Senden(m_puffer.get(), m_belegt);
+    const bool gut = Senden(m_puffer->Daten(), m_belegt);
     m_belegt = 0;
     return gut;
 }

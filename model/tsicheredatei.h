@@ -16,6 +16,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "model/tleihpuffer.h"
+
 enum class TErsetzungsFehler
 {
     Keiner,
@@ -92,7 +94,7 @@ private:
     off_t m_gesendet = 0;    // of which written to the file
     off_t m_angestossen = 0; // of which the disk was asked to start on
     off_t m_erwartet = -1;
-    std::unique_ptr<char[]> m_puffer;
+    std::unique_ptr<TLeihPuffer> m_puffer;
     std::size_t m_belegt = 0;
 };
 
