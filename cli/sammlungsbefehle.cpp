@@ -5,8 +5,8 @@
 #include "kelvorin/zahltext/zahltext.h"
 #include "model/listenzeile.h"
 #include "model/medienart.h"
-#include "model/tcdfilter.h"
 #include "model/sammlungsdatei.h"
+#include "model/tcdfilter.h"
 #include "model/tsammlungssperre.h"
 #include "model/zeit.h"
 

@@ -27,8 +27,24 @@ std::string SchreibeSammlung(const TCDSammlung &Sammlung)
     return s.TakeDaten();
 }
 
-TLadeErgebnis LadeSammlung(const std::string &Dateiname, std::unique_ptr<TCDSammlung> &Sammlung,
-    std::uint64_t *Pruefsumme, TLadeUmfang Umfang)
+void SchreibeSammlung(TSichereDatei &Datei, const TCDSammlung &Sammlung)
+{
+    TOutStream s(Datei);
+    Sammlung.Store(s);
+    s.Leeren();
+}
+
+std::uint64_t PruefsummeDerSammlung(const TCDSammlung &Sammlung)
+{
+    TPruefsumme summe;
+    TOutStream s(summe);
+    Sammlung.Store(s);
+    s.Leeren();
+    return summe.Wert();
+}
+
+TLadeErgebnis LadeSammlung(
+    const std::string &Dateiname, std::unique_ptr<TCDSammlung> &Sammlung, std::uint64_t *Pruefsumme, TLadeUmfang Umfang)
 {
     // Without blocking, so that a FIFO or a device cannot hold the program;
     // anything but a regular file is refused below.
@@ -72,10 +88,7 @@ TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSamml
     TSichereDatei datei(Dateiname);
     if (!datei.Offen())
         return TSpeicherErgebnis::NichtErstellbar;
-    // Written as it is made: the file is never held whole beside the collection.
-    TOutStream s(datei);
-    Sammlung.Store(s);
-    s.Leeren();
+    SchreibeSammlung(datei, Sammlung);
     return datei.Uebernehmen() == TErsetzungsFehler::Keiner ? TSpeicherErgebnis::Ok : TSpeicherErgebnis::Schreibfehler;
 }
 

@@ -36,6 +36,12 @@ enum class TLadeUmfang
 // The collection that Daten holds; null on a read error. RegisterTypes() first.
 std::unique_ptr<TCDSammlung> LeseSammlung(std::string_view Daten, TLadeUmfang Umfang = TLadeUmfang::Ganz);
 std::string SchreibeSammlung(const TCDSammlung &Sammlung);
+// The same bytes into the open Datei as they are made, so that the file is
+// never held whole beside the collection; taking it over is the caller's.
+class TSichereDatei;
+void SchreibeSammlung(TSichereDatei &Datei, const TCDSammlung &Sammlung);
+// The check sum (model/tpruefsumme.h) of those bytes, made without them.
+std::uint64_t PruefsummeDerSammlung(const TCDSammlung &Sammlung);
 
 // Sammlung is replaced only on success. Pruefsumme, when given, receives the
 // check sum (model/tpruefsumme.h) of the bytes read.

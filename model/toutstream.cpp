@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/tleihpuffer.h"
+#include "model/tpruefsumme.h"
 #include "model/tsicheredatei.h"
 
 namespace {
@@ -11,13 +12,15 @@ namespace {
 constexpr std::size_t DateiPuffer = 256 * 1024;
 } // namespace
 
-TOutStream::TOutStream(TSichereDatei &Ziel) : m_ziel(&Ziel) {}
+TOutStream::TOutStream(TSichereDatei &Ziel, TPruefsumme *Summe) : m_ziel(&Ziel), m_summe(Summe) {}
+
+TOutStream::TOutStream(TPruefsumme &Summe) : m_summe(&Summe) {}
 
 TOutStream::~TOutStream() = default;
 
 void TOutStream::Wachse(std::size_t Anzahl)
 {
-    if (m_ziel) {
+    if (m_ziel || m_summe) {
         Leeren();
         if (m_raum >= Anzahl)
             return;
@@ -37,7 +40,12 @@ void TOutStream::Wachse(std::size_t Anzahl)
 
 void TOutStream::Leeren()
 {
-    if (m_ziel && m_laenge > 0)
-        m_ziel->Schreibe(m_anfang, m_laenge);
-    m_laenge = 0;
+    if (m_laenge > 0) {
+        if (m_summe)
+            m_summe->Dazu(m_anfang, m_laenge);
+        if (m_ziel)
+            m_ziel->Schreibe(m_anfang, m_laenge);
+    }
+    if (m_ziel || m_summe)
+        m_laenge = 0;
 }

@@ -12,6 +12,7 @@
 #include "model/tleihpuffer.h"
 #include "model/tstreamable.h"
 
+class TPruefsumme;
 class TSichereDatei;
 
 class TOutStream
@@ -20,8 +21,11 @@ public:
     // Into memory (Daten, TakeDaten).
     TOutStream() = default;
     // Into Ziel, which must outlive the stream; Leeren hands over what is
-    // still buffered. A failed write sticks in Ziel.
-    explicit TOutStream(TSichereDatei &Ziel);
+    // still buffered. A failed write sticks in Ziel. With Summe, every byte
+    // goes into that check sum as well.
+    explicit TOutStream(TSichereDatei &Ziel, TPruefsumme *Summe = nullptr);
+    // Into the check sum alone: the bytes are summed and dropped.
+    explicit TOutStream(TPruefsumme &Summe);
     ~TOutStream();
     TOutStream(const TOutStream &) = delete;
     TOutStream &operator=(const TOutStream &) = delete;
@@ -48,7 +52,7 @@ public:
         Obj.Store(*this);
     }
 
-    // Into a file: gives the buffered bytes to the file.
+    // Into a file or a check sum: gives it the buffered bytes.
     void Leeren();
 
     // Into memory: the bytes written.
@@ -85,5 +89,6 @@ private:
     std::size_t m_laenge = 0; // bytes written into the room
     mutable std::string m_daten;
     TSichereDatei *m_ziel = nullptr;
-    std::unique_ptr<TLeihPuffer> m_puffer; // into a file
+    TPruefsumme *m_summe = nullptr;
+    std::unique_ptr<TLeihPuffer> m_puffer; // into a file or a check sum
 };

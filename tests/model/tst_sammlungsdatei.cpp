@@ -9,6 +9,7 @@
 
 #include "model/pchar.h"
 #include "model/sammlungsdatei.h"
+#include "model/tpruefsumme.h"
 #include "tests/support/dateiinhalt.h"
 
 namespace {
@@ -283,6 +284,7 @@ void TestSammlungsdatei::groessteSammlung()
     const std::string pfad = (dir.path() + "/gross.CDs").toStdString();
     QCOMPARE(SpeichereSammlung(pfad, *gelesen), TSpeicherErgebnis::Ok);
     QCOMPARE(Inhalt(QString::fromStdString(pfad)), bytes);
+    QCOMPARE(PruefsummeDerSammlung(*gelesen), TPruefsumme::Von(bytes.toStdString()));
     std::unique_ptr<TCDSammlung> ausDatei;
     QCOMPARE(LadeSammlung(pfad, ausDatei), TLadeErgebnis::Ok);
     QCOMPARE(Schreib(*ausDatei), bytes);
