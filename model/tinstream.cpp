@@ -2,6 +2,7 @@
 
 #include "model/tleihpuffer.h"
 #include "model/tpruefsumme.h"
+#include "model/ttextvorrat.h"
 
 #include <bitset>
 #include <cerrno>
@@ -104,6 +105,8 @@ bool TInStream::Nachladen(std::size_t Anzahl)
         const auto gelesen = static_cast<std::size_t>(n);
         m_dateiRest = gelesen > m_dateiRest ? 0 : m_dateiRest - gelesen;
     }
+    // Texts take about what the file holds: the store plans its pieces by it.
+    ErwarteTexte(m_dateiRest + m_size);
     return m_size >= Anzahl;
 }
 

@@ -49,6 +49,8 @@ public:
         return text;
     }
 
+    void Erwarte(std::size_t Bytes) { m_erwartet = Bytes; }
+
     // Called with a text of this thread's piece after its count fell: when
     // nothing cut from it lives any more, it is cut again from the start.
     void Zurueck(TKopf *Kopf, std::uint32_t Offen) noexcept
@@ -64,9 +66,8 @@ private:
     void Neu()
     {
         Abgeben();
-        // A thread that fills more than one piece is loading a large
-        // collection: its further pieces come as huge pages.
-        void *stueck = HoleGrossesStueck(m_stuecke++ > 0);
+        // The first piece stays in small pages: most collections fit in it.
+        void *stueck = HoleGrossesStueck(m_stuecke++ > 0 && m_erwartet >= StueckGroesse);
         m_kopf = new (stueck) TKopf{{Vorschuss}};
         m_belegt = KopfPlatz;
         m_geschnitten = 0;
@@ -87,7 +88,8 @@ private:
     TKopf *m_kopf = nullptr;
     std::size_t m_belegt = 0;
     std::uint32_t m_geschnitten = 0;
-    unsigned m_stuecke = 0; // pieces this thread began
+    unsigned m_stuecke = 0;     // pieces this thread began
+    std::size_t m_erwartet = 0; // bytes a reader still expects (ErwarteTexte)
 };
 
 thread_local TSchneider schneider;
@@ -98,6 +100,11 @@ char *HoleText(std::size_t Groesse)
     if (!VARELTO_BLOCKVORRAT || Groesse > Groesste)
         return new char[Groesse];
     return schneider.Hole(Groesse);
+}
+
+void ErwarteTexte(std::size_t Bytes) noexcept
+{
+    schneider.Erwarte(Bytes);
 }
 
 void GibText(char *Text, std::size_t Groesse) noexcept

@@ -11,3 +11,9 @@
 
 char *HoleText(std::size_t Groesse);
 void GibText(char *Text, std::size_t Groesse) noexcept;
+
+// A reader of a file tells the thread's store how many bytes are still to
+// come: a new piece comes in huge pages (one fault instead of 512) only when
+// they will fill it, so that a piece left half empty holds small pages only
+// where it is used.
+void ErwarteTexte(std::size_t Bytes) noexcept;
