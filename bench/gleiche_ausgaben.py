@@ -14,12 +14,14 @@ messages that name files are alike too.
 """
 
 import argparse
+import io
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 UMSORTIERT = "2,1,1,1,4,2,5,2,7,1,3,2,6,2"
 
@@ -64,28 +66,58 @@ BEFEHLE = [
     ("drucken testseite", ["drucken", "testseite", "F", "aus.pdf"]),
     ("drucken einleger", ["drucken", "einleger", "F", "aus.pdf", "--cd", "0,1,2,3"]),
     ("drucken kalibrierung", ["drucken", "kalibrierung", "aus.pdf"]),
+    ("drucken statistik", ["drucken", "statistik", "F", "aus.pdf"]),
+    ("drucken titelliste seiten", ["drucken", "titelliste", "F", "aus.pdf", "--cd", "1", "--seiten"]),
+    ("liste filter", ["liste", "F", "--filter", "Liebe"]),
+    ("export csv", ["export", "csv", "F", "aus.csv", "--trenner", ";"]),
+    ("export xlsx", ["export", "xlsx", "F", "aus.xlsx"]),
+    ("export json", ["export", "json", "F", "aus.json"]),
+    ("platz", ["platz", "F", "12:00", "--art", "4"]),
+    ("seiten", ["seiten", "F", "0", "--wechsel", "3"]),
+    ("statistik", ["statistik", "F", "--pruefen"]),
+    ("vorschau", ["vorschau", "liste", "F", "aus.png", "--seite", "2", "--breite", "300"]),
+    # Several commands in one folder, one after the other.
+    ("export und import", [["export", "dbf", "F", "aus.dbf"], ["import", "dbf", "aus.dbf", "F", "--vorschau"],
+                           ["export", "json", "F", "aus.json"], ["cd-loeschen", "F", "0"],
+                           ["import", "json", "aus.json", "F"], ["import", "dbf", "aus.dbf", "F"]]),
+    ("details und suchen", [["details", "F", "0", "--jahr", "1999", "--genre", "Rock", "--verliehen-an", "Tom",
+                             "--verliehen-seit", "2020-01-02", "--preis", "12,99"],
+                            ["details", "F", "2", "--bewertung", "4", "--wunschliste"],
+                            ["verliehen", "F"], ["suchen", "F", "--genre", "Rock"], ["zeige", "F", "0"],
+                            ["cd-aendern", "F", "0", "--quelle", "Anderswo"], ["liste", "F"],
+                            ["speichern", "F", "aus.CDs", "--sortierung", UMSORTIERT], ["zeige", "aus.CDs", "1"]]),
 ]
-AUSGABEN = ("aus.CDs", "aus.dbf", "aus.txt", "aus.pdf", "F.CDs")
+AUSGABEN = ("aus.xlsx", "aus.CDs", "aus.dbf", "aus.txt", "aus.pdf", "aus.csv", "aus.json", "aus.png", "F.CDs",
+            "F.CDs.details", "aus.CDs.details")
 
 
 def normiert(name, daten):
     if name.endswith(".pdf"):
         return re.sub(rb"/CreationDate \(D:[0-9]+Z?\)", b"/CreationDate ()", daten)
+    if name.endswith(".xlsx"):
+        # A workbook names the time it was made in its properties.
+        with zipfile.ZipFile(io.BytesIO(daten)) as z:
+            return b"".join(z.read(n) for n in sorted(z.namelist()) if n != "docProps/core.xml")
     return daten
 
 
-def lauf(build, ordner, argv):
+def lauf(build, ordner, befehle):
     # Qt orders the fonts of a PDF by a hash that is seeded anew in every
     # process unless the seed is fixed.
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_HASH_SEED="0")
-    p = subprocess.run([os.path.join(build, "cli/varelto-cli")] + argv, cwd=ordner, capture_output=True, env=env)
+    codes, aus, fehler = [], b"", b""
+    for argv in befehle:
+        p = subprocess.run([os.path.join(build, "cli/varelto-cli")] + argv, cwd=ordner, capture_output=True, env=env)
+        codes.append(p.returncode)
+        aus += p.stdout
+        fehler += p.stderr
     dateien = {}
     for name in AUSGABEN:
         pfad = os.path.join(ordner, name)
         if os.path.exists(pfad):
             with open(pfad, "rb") as f:
                 dateien[name] = normiert(name, f.read())
-    return p.returncode, p.stdout, p.stderr, dateien
+    return codes, aus, fehler, dateien
 
 
 def main():
@@ -115,17 +147,20 @@ def main():
             anzahl = max(1, subprocess.run([os.path.join(args.neu, "cli/varelto-cli"), "liste", vorlage],
                                            capture_output=True).stdout.count(b"\n"))
             for bname, argv in BEFEHLE:
-                argv = [("F.CDs" if w == "F" else str(anzahl - 1) if w == "LETZTE" else w) for w in argv]
+                befehle = argv if isinstance(argv[0], list) else [argv]
+                befehle = [[("F.CDs" if w == "F" else str(anzahl - 1) if w == "LETZTE" else w) for w in b]
+                           for b in befehle]
                 ergebnisse = []
                 for baum in (args.alt, args.neu):
                     ordner = tempfile.mkdtemp(dir=wurzel)
                     shutil.copyfile(vorlage, os.path.join(ordner, "F.CDs"))
-                    ergebnisse.append(lauf(baum, ordner, argv))
+                    ergebnisse.append(lauf(baum, ordner, befehle))
                     shutil.rmtree(ordner)
                 alt, neu = ergebnisse
                 gleich = alt == neu
                 fehler += not gleich
-                print("%-8s %-24s exit %d  %s" % (sname, bname, neu[0], "same" if gleich else "DIFFERENT"))
+                print("%-8s %-26s exit %-10s %s" % (sname, bname, ",".join(map(str, neu[0])),
+                                                     "same" if gleich else "DIFFERENT"))
                 if not gleich:
                     for i, teil in enumerate(("exit code", "stdout", "stderr", "files")):
                         if alt[i] != neu[i]:
