@@ -190,9 +190,14 @@ TAngabenStand &CliAngaben()
 
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei)
 {
+    return Lade(Datei, TLadeUmfang::Ganz);
+}
+
+std::unique_ptr<TCDSammlung> Lade(const std::string &Datei, TLadeUmfang Umfang)
+{
     std::unique_ptr<TCDSammlung> sammlung;
     std::uint64_t summe = 0;
-    const TLadeErgebnis e = LadeSammlung(Datei, sammlung, GibtEsAngaben(Datei) ? &summe : nullptr);
+    const TLadeErgebnis e = LadeSammlung(Datei, sammlung, GibtEsAngaben(Datei) ? &summe : nullptr, Umfang);
     if (e != TLadeErgebnis::Ok) {
         Fehler(Meldung(e));
         return nullptr;

@@ -66,7 +66,9 @@ bool Code(
 TCD *CDAmIndex(const TCDSammlung &Sammlung, int Index);
 
 // Loads Datei with its details; null after reporting the failure.
+enum class TLadeUmfang;
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei);
+std::unique_ptr<TCDSammlung> Lade(const std::string &Datei, TLadeUmfang Umfang);
 
 class TSammlungsSperre;
 // The writers' lock of Datei, for a command that writes it: taken before the

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cli/druckbefehl.h"
+#include "model/sammlungsdatei.h"
 #include "model/tcdsammlung.h"
 #include "print/listentexte.h"
 #include "print/tcdlistedruck.h"
@@ -19,6 +20,15 @@ bool LeseLayout(const std::string &Text, std::int32_t &Wert)
 }
 
 } // namespace
+
+TLadeUmfang DruckartListeUmfang(const std::optional<std::string> &Layout)
+{
+    std::int32_t layout = StandardSeitenlayout;
+    // A malformed layout is refused by DruckartListe after the load.
+    if (Layout && !LeseLayout(*Layout, layout))
+        return TLadeUmfang::Ganz;
+    return layout & sl_Titelliste ? TLadeUmfang::Ganz : TLadeUmfang::OhneTitel;
+}
 
 int DruckartListe(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "cli/targumente.h"
+#include "model/sammlungsdatei.h"
 #include "model/tsicheredatei.h"
 #include "model/zeichensatz.h"
 #include "platform/geraet.h"
@@ -30,12 +31,13 @@ struct TDruckArt
     TDruckArtMacher Macher; // null while the kind does not exist yet
     // The options the kind takes besides --papier; any other is a usage error.
     std::set<std::string> Optionen;
-    bool MitSammlung = true; // false: no EIN.CDs
+    bool MitSammlung = true;          // false: no EIN.CDs
+    TDruckArtUmfang Umfang = nullptr; // null: the whole collection
 };
 
 // One line per kind; keep a line between them.
 const TDruckArt DruckArten[] = {
-    {"liste", &DruckartListe, {"layout", "mit-wunschliste"}},
+    {"liste", &DruckartListe, {"layout", "mit-wunschliste"}, true, &DruckartListeUmfang},
 
     {"titelliste", &DruckartTitelliste, {"cd", "mit-cd-kommentar", "ohne-titel-kommentar", "seiten", "wechsel"}},
 
@@ -119,7 +121,8 @@ int DruckeOderZeige(const std::vector<std::string> &Woerter, bool Vorschau)
 
     const std::string ein = art->MitSammlung ? args.Positionen()[1] : std::string();
     const std::string &aus = args.Positionen().back();
-    auto sammlung = art->MitSammlung ? Lade(ein) : std::make_unique<TCDSammlung>();
+    const TLadeUmfang umfang = art->Umfang ? art->Umfang(args.Wert("layout")) : TLadeUmfang::Ganz;
+    auto sammlung = art->MitSammlung ? Lade(ein, umfang) : std::make_unique<TCDSammlung>();
     if (!sammlung)
         return ExitFehler;
     // Written beside the target and renamed over it only when complete; a

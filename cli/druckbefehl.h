@@ -43,8 +43,13 @@ struct TDruckAuftrag
 // Makes the printout into Printout and gives ExitOk; ExitAufruf for an option
 // it refuses; ExitFehler after reporting a refusal on stderr (Fehler()).
 using TDruckArtMacher = int (*)(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
+// What of the collection a kind prints, by its --layout: the rest is not kept.
+enum class TLadeUmfang;
+using TDruckArtUmfang = TLadeUmfang (*)(const std::optional<std::string> &Layout);
 
 int DruckartListe(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
+// The CD list needs titles only in its detailed form with the title list.
+TLadeUmfang DruckartListeUmfang(const std::optional<std::string> &Layout);
 int DruckartTitelliste(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
 int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);
 int DruckartStatistik(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 
 #include "cli/cli.h"
 #include "model/tstreamable.h"
@@ -119,6 +120,11 @@ int main(int argc, char **argv)
     // A file size limit then fails the write, which is reported, instead of
     // killing the program with a temporary file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    // One command, then the end: large blocks that are freed (the printouts
+    // make and drop one per page) stay for the next one instead of going back
+    // to the system and coming again as fresh pages to be zeroed.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     if (argc < 2)
         return Aufruf(nullptr);
     RegisterTypes();

@@ -5,6 +5,7 @@
 #include "kelvorin/zahltext/zahltext.h"
 #include "model/listenzeile.h"
 #include "model/medienart.h"
+#include "model/sammlungsdatei.h"
 #include "model/tcdfilter.h"
 #include "model/tsammlungssperre.h"
 #include "model/zeit.h"
@@ -17,7 +18,7 @@ namespace {
 // before the load (it may be the first file). Weitere: further options with a
 // value, for the caller.
 std::unique_ptr<TCDSammlung> LadeSortiert(const std::vector<std::string> &Woerter, std::size_t Positionen,
-    std::vector<std::string> &Dateien, int &Code, std::unique_ptr<TSammlungsSperre> *Ziel = nullptr,
+    std::vector<std::string> &Dateien, int &Code, TLadeUmfang Umfang, std::unique_ptr<TSammlungsSperre> *Ziel = nullptr,
     std::set<std::string> Weitere = {})
 {
     Weitere.insert("sortierung");
@@ -33,7 +34,7 @@ std::unique_ptr<TCDSammlung> LadeSortiert(const std::vector<std::string> &Woerte
         Code = ExitFehler;
         return nullptr;
     }
-    auto sammlung = Lade(Dateien[0]);
+    auto sammlung = Lade(Dateien[0], Umfang);
     if (!sammlung) {
         Code = ExitFehler;
         return nullptr;
@@ -60,7 +61,8 @@ int BefehlListe(const std::vector<std::string> &Woerter)
 {
     std::vector<std::string> dateien;
     int code = ExitOk;
-    const auto sammlung = LadeSortiert(Woerter, 1, dateien, code, nullptr, {"filter"});
+    // The list shows the media only.
+    const auto sammlung = LadeSortiert(Woerter, 1, dateien, code, TLadeUmfang::OhneTitel, nullptr, {"filter"});
     if (!sammlung)
         return code;
     // The filter of "CD auswählen": the media whose title or performer holds the text.
@@ -122,7 +124,7 @@ int BefehlSpeichern(const std::vector<std::string> &Woerter)
     std::vector<std::string> dateien;
     int code = ExitOk;
     std::unique_ptr<TSammlungsSperre> sperre;
-    const auto sammlung = LadeSortiert(Woerter, 2, dateien, code, &sperre);
+    const auto sammlung = LadeSortiert(Woerter, 2, dateien, code, TLadeUmfang::Ganz, &sperre);
     if (!sammlung)
         return code;
     return Speichere(dateien[1], *sammlung);

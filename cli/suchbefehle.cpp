@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "cli/targumente.h"
 #include "model/listenzeile.h"
+#include "model/sammlungsdatei.h"
 #include "model/tangabendaten.h"
 #include "model/tcdsuche.h"
 #include "model/tlieddaten.h"
@@ -82,7 +83,8 @@ int BefehlSuchen(const std::vector<std::string> &Woerter)
         || !Code(args, "bewertung-ab", "Die Bewertung", 0, 5, mehr.BewertungAb, code))
         return code;
 
-    auto sammlung = Lade(args.Positionen()[0]);
+    // The search looks at the media only.
+    auto sammlung = Lade(args.Positionen()[0], TLadeUmfang::OhneTitel);
     if (!sammlung)
         return ExitFehler;
     auto kriterien = TCDSuchKriterien::AusEingaben(titel, interpret, platten, quelle,

@@ -536,12 +536,12 @@ TAngabenErgebnis LadeAngaben(
 
 namespace {
 
-TGesamtErgebnis NurSammlung(const std::string &Datei, const std::string &Bytes, const TSchrittHaken &Haken)
+TGesamtErgebnis NurSammlung(const std::string &Datei, const TCDSammlung &Sammlung, const TSchrittHaken &Haken)
 {
     TSichereDatei datei(Datei);
     if (!datei.Offen())
         return TGesamtErgebnis::NichtErstellbar;
-    datei.Schreibe(Bytes);
+    SchreibeSammlung(datei, Sammlung);
     if (datei.Uebernehmen() != TErsetzungsFehler::Keiner)
         return TGesamtErgebnis::Schreibfehler;
     if (Haken)
@@ -583,13 +583,14 @@ TGesamtErgebnis SpeichereMitAngaben(
 {
     if (Stand.Unlesbar && Stand.Datei == AngabenDateiname(Sammlungsdatei))
         return TGesamtErgebnis::AngabenFehler;
-    const std::string bytes = SchreibeSammlung(Sammlung);
+    if (Sammlung.OhneTitel())
+        return TGesamtErgebnis::Schreibfehler; // read without its titles: never written back
     const std::string pfad = AngabenDateiname(Sammlungsdatei);
     bool hatAngaben = !Stand.Verwaiste.empty();
     for (int i = 0; i < Sammlung.Count() && !hatAngaben; ++i)
         hatAngaben = Sammlung.At(i)->Angaben() != nullptr;
     if (!hatAngaben && !GibtEs(pfad)) {
-        const TGesamtErgebnis e = NurSammlung(Sammlungsdatei, bytes, Haken);
+        const TGesamtErgebnis e = NurSammlung(Sammlungsdatei, Sammlung, Haken);
         if (e == TGesamtErgebnis::Ok) {
             Stand.Datei = pfad;
             Stand.Generation = 0;
@@ -598,7 +599,9 @@ TGesamtErgebnis SpeichereMitAngaben(
         return e;
     }
 
-    const auto summe = static_cast<std::int64_t>(TPruefsumme::Von(bytes));
+    // The file's bytes are made twice, for the sum and into the file, and
+    // never held whole.
+    const auto summe = static_cast<std::int64_t>(PruefsummeDerSammlung(Sammlung));
     TDb db = Oeffne(pfad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!db)
         return TGesamtErgebnis::AngabenFehler;
@@ -732,7 +735,7 @@ TGesamtErgebnis SpeichereMitAngaben(
     if (neu.empty() && beendet == 0 && summe == s.Pruefsumme && !s.NeueGeneration && bekanntGenau) {
         Fuehre(d, "ROLLBACK");
         transaktion.Offen = false;
-        return NurSammlung(Sammlungsdatei, bytes, Haken);
+        return NurSammlung(Sammlungsdatei, Sammlung, Haken);
     }
     if (Haken)
         Haken(TSpeicherSchritt::AngabenBegonnen);
@@ -747,7 +750,7 @@ TGesamtErgebnis SpeichereMitAngaben(
     if (!datei.Offen()) {
         ergebnis = TGesamtErgebnis::NichtErstellbar;
     } else {
-        datei.Schreibe(bytes);
+        SchreibeSammlung(datei, Sammlung);
         if (datei.Uebernehmen() != TErsetzungsFehler::Keiner)
             ergebnis = TGesamtErgebnis::Schreibfehler;
     }

@@ -39,6 +39,15 @@ std::vector<int> Gewaehlte(const TExportAuswahl &Auswahl)
     return felder;
 }
 
+// Now and then while Kelvorin writes, the disk is asked to start on the file
+// (see TSichereDatei::Anstossen): a large export then waits far less for its
+// sync at the end.
+void Anstossen(TSichereDatei &Ziel, int Medium)
+{
+    if (Medium % 64 == 63)
+        Ziel.Anstossen();
+}
+
 // Keeps the first non-zero code; every later call is skipped.
 class TErgebnis
 {
@@ -80,9 +89,9 @@ public:
     TDBaseSchreiber(const TDBaseSchreiber &) = delete;
     TDBaseSchreiber &operator=(const TDBaseSchreiber &) = delete;
 
-    std::int16_t Schreibe(const TCDSammlung &Sammlung, const std::string &Pfad)
+    std::int16_t Schreibe(const TCDSammlung &Sammlung, TSichereDatei &Ziel)
     {
-        TErgebnis e(Erstelle([&] { return DB_CREATEFILE(&m_datei, Pfad.c_str()); }));
+        TErgebnis e(Erstelle([&] { return DB_CREATEFILE(&m_datei, Ziel.TempPfad().c_str()); }));
         if (e.Code() == kv_Kanalzustand)
             return e.Code(); // not our file to close
         const bool titel = m_auswahl.TitelExportiert();
@@ -96,6 +105,7 @@ public:
             const TLiedListe &lieder = cd.GetTitelliste();
             for (int t = 0; titel && t < lieder.Count() && e.Ok(); ++t)
                 Datensatz(e, *lieder.At(t), true);
+            Anstossen(Ziel, m);
         }
         e.Schliessen(DB_CLOSEFILE(&m_datei));
         return e.Code();
@@ -143,9 +153,9 @@ class TAsciiSchreiber
 public:
     explicit TAsciiSchreiber(const TExportAuswahl &Auswahl) : m_auswahl(Auswahl), m_gewaehlt(Gewaehlte(Auswahl)) {}
 
-    std::int16_t Schreibe(const TCDSammlung &Sammlung, const std::string &Pfad)
+    std::int16_t Schreibe(const TCDSammlung &Sammlung, TSichereDatei &Ziel)
     {
-        TErgebnis e(Erstelle([&] { return ASC_CREATEFILE(&m_datei, Pfad.c_str()); }));
+        TErgebnis e(Erstelle([&] { return ASC_CREATEFILE(&m_datei, Ziel.TempPfad().c_str()); }));
         if (e.Code() == kv_Kanalzustand)
             return e.Code(); // not our file to close
         ASC_SETTRENNZEICHEN(m_auswahl.Trenner.c_str());
@@ -157,6 +167,7 @@ public:
             const TLiedListe &lieder = cd.GetTitelliste();
             for (int t = 0; titel && t < lieder.Count() && e.Ok(); ++t)
                 Zeile(e, *lieder.At(t), "Titel");
+            Anstossen(Ziel, m);
         }
         e.Schliessen(ASC_CLOSEFILE(&m_datei));
         return e.Code();
@@ -255,8 +266,8 @@ std::int16_t Exportiere(const TCDSammlung &Sammlung, const TExportAuswahl &Auswa
     // Kelvorin opens the temporary file by name and checks its own writes
     // and close.
     const std::int16_t code = Auswahl.Format == TExportFormat::DBase
-        ? TDBaseSchreiber(Auswahl).Schreibe(Sammlung, datei.TempPfad())
-        : TAsciiSchreiber(Auswahl).Schreibe(Sammlung, datei.TempPfad());
+        ? TDBaseSchreiber(Auswahl).Schreibe(Sammlung, datei)
+        : TAsciiSchreiber(Auswahl).Schreibe(Sammlung, datei);
     if (code != kv_Ok) {
         datei.Verwerfen();
         if (Grund)

@@ -58,7 +58,7 @@ TDBaseWert DBaseWert(int i, const TCD &CD, TWertPuffer &P)
     case 7: return Text(Kurz(CD.QuelleView(), P));
     case 8: return Text(P.Text(RauschKurztext(CD.GetNoiseRed())));
     case 9: return Logisch(CD.GetGemischt());
-    case 10: return Text(CD.GetKommentar().c_str());
+    case 10: return Text(CD.KommentarView().data());
     default: return {}; // title fields and 0 in the position
     }
 }

@@ -2,8 +2,6 @@
 
 void RegisterTypes()
 {
-    TStreamRegistry::RegisterType(TCDObjType, [](TInStream &S) { return std::make_unique<TCD>(S); });
-    TStreamRegistry::RegisterType(TLiedObjType, [](TInStream &S) { return std::make_unique<TLied>(S); });
-    TStreamRegistry::RegisterType(TLiedListeObjType, [](TInStream &S) { return std::make_unique<TLiedListe>(S); });
-    TStreamRegistry::RegisterType(TCDSammlungObjType, [](TInStream &S) { return std::make_unique<TCDSammlung>(S); });
+    for (const std::uint16_t typ : {TCDObjType, TLiedObjType, TLiedListeObjType, TCDSammlungObjType})
+        TStreamRegistry::RegisterType(typ);
 }

@@ -9,9 +9,11 @@
 #include "model/tpruefsumme.h"
 #include "model/tsicheredatei.h"
 
-std::unique_ptr<TCDSammlung> LeseSammlung(std::string_view Daten)
+std::unique_ptr<TCDSammlung> LeseSammlung(std::string_view Daten, TLadeUmfang Umfang)
 {
     TInStream s(Daten.data(), Daten.size());
+    if (Umfang == TLadeUmfang::OhneTitel)
+        s.SetOhneTitel();
     auto sammlung = std::make_unique<TCDSammlung>(s);
     if (s.Fehler())
         return nullptr;
@@ -25,8 +27,24 @@ std::string SchreibeSammlung(const TCDSammlung &Sammlung)
     return s.TakeDaten();
 }
 
+void SchreibeSammlung(TSichereDatei &Datei, const TCDSammlung &Sammlung)
+{
+    TOutStream s(Datei);
+    Sammlung.Store(s);
+    s.Leeren();
+}
+
+std::uint64_t PruefsummeDerSammlung(const TCDSammlung &Sammlung)
+{
+    TPruefsumme summe;
+    TOutStream s(summe);
+    Sammlung.Store(s);
+    s.Leeren();
+    return summe.Wert();
+}
+
 TLadeErgebnis LadeSammlung(
-    const std::string &Dateiname, std::unique_ptr<TCDSammlung> &Sammlung, std::uint64_t *Pruefsumme)
+    const std::string &Dateiname, std::unique_ptr<TCDSammlung> &Sammlung, std::uint64_t *Pruefsumme, TLadeUmfang Umfang)
 {
     // Without blocking, so that a FIFO or a device cannot hold the program;
     // anything but a regular file is refused below.
@@ -44,6 +62,8 @@ TLadeErgebnis LadeSammlung(
     TPruefsumme summe;
     if (Pruefsumme)
         s.SetzePruefsumme(&summe);
+    if (Umfang == TLadeUmfang::OhneTitel)
+        s.SetOhneTitel();
     auto neu = std::make_unique<TCDSammlung>(s);
     if (Pruefsumme) {
         // The bytes after the collection too: the sum is that of the whole file.
@@ -63,10 +83,12 @@ TLadeErgebnis LadeSammlung(
 
 TSpeicherErgebnis SpeichereSammlung(const std::string &Dateiname, const TCDSammlung &Sammlung)
 {
+    if (Sammlung.OhneTitel())
+        return TSpeicherErgebnis::Schreibfehler;
     TSichereDatei datei(Dateiname);
     if (!datei.Offen())
         return TSpeicherErgebnis::NichtErstellbar;
-    datei.Schreibe(SchreibeSammlung(Sammlung));
+    SchreibeSammlung(datei, Sammlung);
     return datei.Uebernehmen() == TErsetzungsFehler::Keiner ? TSpeicherErgebnis::Ok : TSpeicherErgebnis::Schreibfehler;
 }
 

@@ -18,6 +18,14 @@
 #  define VARELTO_BLOCKVORRAT 1
 #endif
 
+// A piece of memory of 2 MiB aligned to its size, straight from the system,
+// and with Riesenseiten in huge pages where the system gives them: one fault
+// for all of it instead of 512, at the price of the whole piece being
+// resident once it is touched.
+constexpr std::size_t GrossesStueck = std::size_t{1} << 21;
+void *HoleGrossesStueck(bool Riesenseiten);
+void GibGrossesStueck(void *Stueck) noexcept;
+
 // The blocks of one size on one thread. A block freed on another thread joins
 // that thread's list; the pieces are never returned, so every block stays valid.
 class TBlockVorrat final

@@ -20,7 +20,7 @@ TCD::TCD(std::uint8_t Typ, std::uint8_t CDZahl, std::string CDTitel, std::string
     , m_quelle(std::string_view(Quelle).substr(0, KurzTextLaenge))
     , m_noiseRed(NoiseRed)
     , m_gemischt(Gemischt ? 1 : 0)
-    , m_kommentar(std::move(Kommentar))
+    , m_kommentar(Kommentar)
 {
     if (!IstBespielbar(m_typ)) {
         if (m_bandlaenge < m_spieldauer)
@@ -54,8 +54,8 @@ TCD::TCD(TInStream &S)
     , m_quelle(ReadPCharView(S))
     , m_noiseRed(S.ReadU8())
     , m_gemischt(S.ReadU8())
-    , m_kommentar(ReadPChar(S))
-    , m_bilddatei(ReadPChar(S))
+    , m_kommentar(ReadPCharView(S))
+    , m_bilddatei(ReadPCharView(S))
 {
 }
 
@@ -71,8 +71,8 @@ void TCD::Store(TOutStream &S) const
     WritePChar(S, m_quelle.View());
     S.WriteU8(m_noiseRed);
     S.WriteU8(m_gemischt);
-    WritePChar(S, m_kommentar);
-    WritePChar(S, m_bilddatei);
+    WritePChar(S, m_kommentar.View());
+    WritePChar(S, m_bilddatei.View());
 }
 
 std::string TCD::GetCDTitel() const
@@ -90,33 +90,33 @@ std::string TCD::GetQuelle() const
     return std::string(m_quelle.View().substr(0, KurzTextLaenge));
 }
 
-void TCD::MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const
+const TText &TCD::SortForm(TText TSortFormen::*Form, std::uint8_t Bit, std::string_view Text) const
 {
-    // A re-sort makes one for every medium: no working text on the heap.
-    char puffer[KurzTextLaenge];
-    Form = TText(SortForm(Text, puffer));
-    m_sortFormen = static_cast<std::uint8_t>(m_sortFormen | Bit);
+    if (!m_sortFormen)
+        m_sortFormen = std::make_unique<TSortFormen>();
+    TText &form = (*m_sortFormen).*Form;
+    if (!(m_sortFormen->Gemacht & Bit)) {
+        // A re-sort makes one for every medium: no working text on the heap.
+        char puffer[KurzTextLaenge];
+        form = TText(::SortForm(Text, puffer));
+        m_sortFormen->Gemacht = static_cast<std::uint8_t>(m_sortFormen->Gemacht | Bit);
+    }
+    return form;
 }
 
 std::string_view TCD::SortInterpret() const
 {
-    if (!(m_sortFormen & 1))
-        MerkeSortForm(m_sortInterpret, 1, m_cdInterpret.View().substr(0, KurzTextLaenge));
-    return m_sortInterpret.View();
+    return SortForm(&TSortFormen::Interpret, 1, m_cdInterpret.View().substr(0, KurzTextLaenge)).View();
 }
 
 std::string_view TCD::SortTitel() const
 {
-    if (!(m_sortFormen & 2))
-        MerkeSortForm(m_sortTitel, 2, m_cdTitel.View().substr(0, KurzTextLaenge));
-    return m_sortTitel.View();
+    return SortForm(&TSortFormen::Titel, 2, m_cdTitel.View().substr(0, KurzTextLaenge)).View();
 }
 
 std::string_view TCD::SortQuelle() const
 {
-    if (!(m_sortFormen & 4))
-        MerkeSortForm(m_sortQuelle, 4, m_quelle.View().substr(0, KurzTextLaenge));
-    return m_sortQuelle.View();
+    return SortForm(&TSortFormen::Quelle, 4, m_quelle.View().substr(0, KurzTextLaenge)).View();
 }
 
 TMinSek TCD::GetBandlaenge() const
@@ -210,7 +210,7 @@ TEinfuegen TCD::ErsetzeLied(TLied *Alt, std::unique_ptr<TLied> &Neu)
 std::unique_ptr<TCD> TCD::Arbeitskopie(std::size_t KommentarLaenge) const
 {
     auto kopie = std::make_unique<TCD>(m_typ, m_cdZahl, m_cdTitel.Str(), m_cdInterpret.Str(), 0, 0, 0, 0,
-        m_quelle.Str(), m_noiseRed, false, m_kommentar.substr(0, KommentarLaenge));
+        m_quelle.Str(), m_noiseRed, false, std::string(m_kommentar.View().substr(0, KommentarLaenge)));
     // The raw values, as a file may hold them beyond what the constructor takes.
     kopie->m_bandlaenge = m_bandlaenge;
     kopie->m_spieldauer = m_spieldauer;
@@ -273,12 +273,10 @@ void TCD::GibTitel(std::vector<std::unique_ptr<TLied>> Titel)
 std::size_t TCD::Speicher() const
 {
     std::size_t n = sizeof(TCD) + m_cdTitel.Zusatzspeicher() + m_cdInterpret.Zusatzspeicher()
-        + m_quelle.Zusatzspeicher() + m_sortInterpret.Zusatzspeicher() + m_sortTitel.Zusatzspeicher()
-        + m_sortQuelle.Zusatzspeicher();
-    // A string's text lies in place up to 15 characters.
-    for (const std::string *s : {&m_kommentar, &m_bilddatei})
-        if (s->capacity() > 15)
-            n += s->capacity() + 1;
+        + m_quelle.Zusatzspeicher() + m_kommentar.Zusatzspeicher() + m_bilddatei.Zusatzspeicher();
+    if (m_sortFormen)
+        n += sizeof(TSortFormen) + m_sortFormen->Interpret.Zusatzspeicher() + m_sortFormen->Titel.Zusatzspeicher()
+            + m_sortFormen->Quelle.Zusatzspeicher();
     for (int i = 0; i < m_titelliste.Count(); ++i)
         n += sizeof(void *) + sizeof(TLied) + m_titelliste.At(i)->Zusatzspeicher();
     return n;

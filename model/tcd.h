@@ -15,7 +15,7 @@
 
 constexpr std::uint16_t TCDObjType = 1004;
 
-class TCD final : public TStreamable
+class TCD final
 {
 public:
     // Builds a medium without titles; applies the time rules (tape length at
@@ -30,8 +30,8 @@ public:
     static void *operator new(std::size_t Groesse);
     static void operator delete(void *Block, std::size_t Groesse) noexcept;
 
-    std::uint16_t ObjType() const override { return TCDObjType; }
-    void Store(TOutStream &S) const override;
+    std::uint16_t ObjType() const { return TCDObjType; }
+    void Store(TOutStream &S) const;
 
     std::uint8_t GetTyp() const { return m_typ; }
     std::uint8_t GetCDZahl() const { return m_cdZahl; }
@@ -45,8 +45,9 @@ public:
     std::string_view CDInterpretView() const { return m_cdInterpret.View(); }
     std::string_view QuelleView() const { return m_quelle.View(); }
     std::string GetQuelle() const; // at most 255 characters
-    const std::string &GetKommentar() const { return m_kommentar; }
-    const std::string &GetBilddatei() const { return m_bilddatei; }
+    std::string GetKommentar() const { return m_kommentar.Str(); }
+    std::string GetBilddatei() const { return m_bilddatei.Str(); }
+    std::string_view KommentarView() const { return m_kommentar.View(); }
     const TLiedListe &GetTitelliste() const { return m_titelliste; }
 
     // Sort forms of performer, title and source (see SortForm), made on first
@@ -65,7 +66,7 @@ public:
     TMinSek GetSpieldauer() const;
     TMinSek GetRestzeit() const;
 
-    void SetBilddatei(std::string Bilddatei) { m_bilddatei = std::move(Bilddatei); }
+    void SetBilddatei(std::string_view Bilddatei) { m_bilddatei = TText(Bilddatei); }
 
     // Inserts T by its Position and recomputes the playing time. A taken
     // Position refuses it: T then stays set and the caller's.
@@ -134,7 +135,15 @@ public:
     void SetzeSeitenwechsel(std::uint16_t Position);
 
 private:
-    void MerkeSortForm(TText &Form, std::uint8_t Bit, std::string_view Text) const;
+    // Made on first use; most media of a loaded collection never need them.
+    struct TSortFormen
+    {
+        TText Interpret;
+        TText Titel;
+        TText Quelle;
+        std::uint8_t Gemacht = 0; // one bit per form made
+    };
+    const TText &SortForm(TText TSortFormen::*Form, std::uint8_t Bit, std::string_view Text) const;
 
     std::uint8_t m_typ = 0;
     std::uint8_t m_cdZahl = 0;
@@ -146,11 +155,8 @@ private:
     TText m_quelle;
     std::uint8_t m_noiseRed = 0;
     std::uint8_t m_gemischt = 0; // the file's byte, kept as it came
-    std::string m_kommentar;
-    std::string m_bilddatei;
-    mutable TText m_sortInterpret;
-    mutable TText m_sortTitel;
-    mutable TText m_sortQuelle;
-    mutable std::uint8_t m_sortFormen = 0; // one bit per sort form made
+    TText m_kommentar;
+    TText m_bilddatei;
+    mutable std::unique_ptr<TSortFormen> m_sortFormen;
     std::unique_ptr<TCDAngaben> m_angaben;
 };

@@ -26,7 +26,7 @@ int VergleicheZahl(unsigned a, unsigned b, std::uint8_t Richtung)
 
 TCDSammlung::TCDSammlung(std::int16_t Limit, std::int16_t Delta) : TSortedCollection(Limit, Delta) {}
 
-TCDSammlung::TCDSammlung(TInStream &S) : TSortedCollection(1, 1)
+TCDSammlung::TCDSammlung(TInStream &S) : TSortedCollection(1, 1), m_ohneTitel(S.OhneTitel())
 {
     LoadItems(S, TCDObjType, MinCDBytes);
     for (TSortPaar &p : m_kriterien.Paare) {

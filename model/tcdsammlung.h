@@ -17,8 +17,8 @@ public:
     // Items in file order, without comparisons, then the criteria.
     explicit TCDSammlung(TInStream &S);
 
-    std::uint16_t ObjType() const override { return TCDSammlungObjType; }
-    void Store(TOutStream &S) const override;
+    std::uint16_t ObjType() const { return TCDSammlungObjType; }
+    void Store(TOutStream &S) const;
 
     // 0 equal, -1 Key1 first, 1 Key1 after (also on a tie of all seven keys).
     int Compare(const TCD &Key1, const TCD &Key2) const override;
@@ -32,6 +32,8 @@ public:
     TEinfuegen FuegeAlleEin(std::vector<Ptr> &Neue);
 
     const TSortKriterien &Kriterien() const { return m_kriterien; }
+    // Read without its titles (TLadeUmfang::OhneTitel): never written back.
+    bool OhneTitel() const { return m_ohneTitel; }
     // Takes new criteria and re-sorts when they differ. Media that have come to
     // compare equal since they were inserted all stay.
     void SetKriterien(const TSortKriterien &Neu);
@@ -53,6 +55,7 @@ private:
     bool OrdnungDurchSortieren(std::vector<int> &Reihe) const;
 
     TSortKriterien m_kriterien = TSortKriterien::Standard();
+    bool m_ohneTitel = false;
 };
 
 // Why a medium was not taken into the collection (Windows-1252).

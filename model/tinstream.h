@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/tleihpuffer.h"
 #include "model/tstreamable.h"
 
 class TPruefsumme;
@@ -26,6 +27,9 @@ public:
     TInStream &operator=(const TInStream &) = delete;
 
     bool Fehler() const { return m_fehler; }
+    // Titles are read and checked, but not kept (see TLadeUmfang).
+    void SetOhneTitel() { m_ohneTitel = true; }
+    bool OhneTitel() const { return m_ohneTitel; }
     void SetFehler() { m_fehler = true; }
     // Every byte read from the file from now on goes into Summe as well.
     void SetzePruefsumme(TPruefsumme *Summe) { m_summe = Summe; }
@@ -56,20 +60,36 @@ public:
     template<class T>
     std::unique_ptr<T> GetAs(std::uint16_t ObjType)
     {
-        const std::uint16_t typ = ReadU16();
-        if (Fehler() || typ != ObjType || !TStreamRegistry::Registriert(typ)) {
-            SetFehler();
+        if (!Typ(ObjType))
             return nullptr;
-        }
         auto obj = std::make_unique<T>(*this);
         if (m_fehler)
             return nullptr;
         return obj;
     }
+    // Reads a type number: true when it is ObjType and registered, else the
+    // error state.
+    bool Typ(std::uint16_t ObjType)
+    {
+        const std::uint16_t typ = ReadU16();
+        if (Fehler() || typ != ObjType || !TStreamRegistry::Registriert(typ)) {
+            SetFehler();
+            return false;
+        }
+        return true;
+    }
     // The text of Anzahl bytes at the read position, cut at its first NUL;
     // an error if fewer remain. The view is into the stream's bytes and holds
-    // until the next read.
+    // until the next read, or after Vorhalten until those bytes are read.
     std::string_view ReadText(std::size_t Anzahl);
+    // Brings the next Anzahl bytes (at most the window's size, and what the
+    // file has) into the window, so that reading them moves nothing and the
+    // views of their texts all stay valid until they are read.
+    void Vorhalten(std::size_t Anzahl)
+    {
+        if (m_size - m_pos < Anzahl && m_dateiRest > 0 && !m_fehler)
+            Nachladen(0);
+    }
 
 private:
     // Moves the unread bytes to the front of the window and fills it from the
@@ -86,8 +106,9 @@ private:
     std::size_t m_pos = 0;
     bool m_fehler = false;
     int m_fd = -1; // -1 for a stream from memory
-    std::unique_ptr<char[]> m_fenster;
+    std::unique_ptr<TLeihPuffer> m_fenster;
     std::size_t m_dateiRest = 0; // bytes of the file not in the window yet
     bool m_leseFehler = false;
     TPruefsumme *m_summe = nullptr;
+    bool m_ohneTitel = false;
 };

@@ -7,7 +7,10 @@ constexpr std::size_t MinLiedBytes = 12;
 
 TLiedListe::TLiedListe(TInStream &S) : TSortedCollection(4, 1)
 {
-    LoadItems(S, TLiedObjType, MinLiedBytes);
+    if (S.OhneTitel())
+        LoadItems<false>(S, TLiedObjType, MinLiedBytes);
+    else
+        LoadItems(S, TLiedObjType, MinLiedBytes);
 }
 
 int TLiedListe::Compare(const TLied &Key1, const TLied &Key2) const

@@ -12,7 +12,7 @@ public:
     TLiedListe() : TSortedCollection(4, 1) {}
     explicit TLiedListe(TInStream &S);
 
-    std::uint16_t ObjType() const override { return TLiedListeObjType; }
-    void Store(TOutStream &S) const override { StoreItems(S); }
+    std::uint16_t ObjType() const { return TLiedListeObjType; }
+    void Store(TOutStream &S) const { StoreItems(S); }
     int Compare(const TLied &Key1, const TLied &Key2) const override;
 };

@@ -1,16 +1,35 @@
 #pragma once
-// Writes an object stream into memory; the caller puts the bytes on disk.
+// Writes an object stream into memory, or into a file as it is made: then the
+// bytes go out through a buffer of a fixed size, so that a large collection is
+// never held whole a second time beside itself.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "model/tleihpuffer.h"
 #include "model/tstreamable.h"
+
+class TPruefsumme;
+class TSichereDatei;
 
 class TOutStream
 {
 public:
+    // Into memory (Daten, TakeDaten).
+    TOutStream() = default;
+    // Into Ziel, which must outlive the stream; Leeren hands over what is
+    // still buffered. A failed write sticks in Ziel. With Summe, every byte
+    // goes into that check sum as well.
+    explicit TOutStream(TSichereDatei &Ziel, TPruefsumme *Summe = nullptr);
+    // Into the check sum alone: the bytes are summed and dropped.
+    explicit TOutStream(TPruefsumme &Summe);
+    ~TOutStream();
+    TOutStream(const TOutStream &) = delete;
+    TOutStream &operator=(const TOutStream &) = delete;
+
     void WriteU8(std::uint8_t Wert) { *Platz(1) = static_cast<char>(Wert); }
     void WriteU16(std::uint16_t Wert)
     {
@@ -26,37 +45,50 @@ public:
             std::memcpy(Platz(Anzahl), Bytes, Anzahl);
     }
     // Type number, then the object.
-    void Put(const TStreamable &Obj)
+    template<class T>
+    void Put(const T &Obj)
     {
         WriteU16(Obj.ObjType());
         Obj.Store(*this);
     }
 
+    // Into a file or a check sum: gives it the buffered bytes.
+    void Leeren();
+
+    // Into memory: the bytes written.
     const std::string &Daten() const
     {
         m_daten.resize(m_laenge);
+        m_raum = m_laenge; // the next write grows the text again
         return m_daten;
     }
     std::string TakeDaten()
     {
         m_daten.resize(m_laenge);
-        m_laenge = 0;
+        m_anfang = nullptr;
+        m_raum = m_laenge = 0;
         return std::move(m_daten);
     }
 
 private:
     // A save writes millions of small pieces: each takes room behind the
-    // last one, and the text grows in large steps, not per byte.
+    // last one; in memory the text grows in large steps, not per byte, and
+    // into a file the full buffer goes out and is used again.
     char *Platz(std::size_t Anzahl)
     {
-        if (m_daten.size() - m_laenge < Anzahl)
+        if (m_raum - m_laenge < Anzahl)
             Wachse(Anzahl);
-        char *p = m_daten.data() + m_laenge;
+        char *p = m_anfang + m_laenge;
         m_laenge += Anzahl;
         return p;
     }
     void Wachse(std::size_t Anzahl);
 
-    mutable std::string m_daten; // its size is the room; m_laenge bytes are written
-    std::size_t m_laenge = 0;
+    char *m_anfang = nullptr; // the room: m_daten's, or the file's buffer
+    mutable std::size_t m_raum = 0;
+    std::size_t m_laenge = 0; // bytes written into the room
+    mutable std::string m_daten;
+    TSichereDatei *m_ziel = nullptr;
+    TPruefsumme *m_summe = nullptr;
+    std::unique_ptr<TLeihPuffer> m_puffer; // into a file or a check sum
 };

@@ -8,12 +8,15 @@
 #include <unistd.h>
 
 #include "model/ersetzungsziel.h"
+#include "model/tleihpuffer.h"
 
 namespace {
 
 // Large enough that a collection goes out in few writes, small enough to be
 // reused rather than grown with the file.
 constexpr std::size_t PufferGroesse = 256 * 1024;
+constexpr std::size_t GrossesStueck = 64 * 1024;
+constexpr off_t AnstossAb = 1 << 20;
 
 bool AllesSchreiben(int Fd, const char *Daten, std::size_t Laenge)
 {
@@ -91,21 +94,15 @@ bool TSichereDatei::Schreibe(const void *Daten, std::size_t Laenge)
         return false;
     m_geschrieben += static_cast<off_t>(Laenge);
     const char *p = static_cast<const char *>(Daten);
-    if (m_puffer.empty())
-        m_puffer.resize(PufferGroesse);
-    if (m_belegt + Laenge > m_puffer.size()) {
-        if (!Leeren())
-            return false;
-        // A piece larger than the buffer goes out as it is.
-        if (Laenge >= m_puffer.size()) {
-            if (!AllesSchreiben(m_fd, p, Laenge)) {
-                Scheitern(TErsetzungsFehler::Schreibfehler, errno);
-                return false;
-            }
-            return true;
-        }
-    }
-    std::memcpy(m_puffer.data() + m_belegt, p, Laenge);
+    if (m_belegt + Laenge > PufferGroesse && !Leeren())
+        return false;
+    // A large piece goes out as it is, without a copy (a writer with a
+    // buffer of its own hands over whole buffers).
+    if (m_belegt == 0 && Laenge >= GrossesStueck)
+        return Senden(p, Laenge);
+    if (!m_puffer)
+        m_puffer = std::make_unique<TLeihPuffer>(PufferGroesse);
+    std::memcpy(m_puffer->Daten() + m_belegt, p, Laenge);
     m_belegt += Laenge;
     return true;
 }
@@ -135,7 +132,7 @@ bool TSichereDatei::Ueberschreibe(off_t Stelle, const void *Daten, std::size_t L
         Laenge -= static_cast<std::size_t>(n);
     }
     if (Laenge > 0)
-        std::memcpy(m_puffer.data() + static_cast<std::size_t>(Stelle - gepuffert), p, Laenge);
+        std::memcpy(m_puffer->Daten() + static_cast<std::size_t>(Stelle - gepuffert), p, Laenge);
     return true;
 }
 
@@ -143,11 +140,37 @@ bool TSichereDatei::Leeren()
 {
     if (m_belegt == 0)
         return true;
-    const bool gut = AllesSchreiben(m_fd, m_puffer.data(), m_belegt);
+    const bool gut = Senden(m_puffer->Daten(), m_belegt);
     m_belegt = 0;
-    if (!gut)
-        Scheitern(TErsetzungsFehler::Schreibfehler, errno);
     return gut;
+}
+
+bool TSichereDatei::Senden(const char *Daten, std::size_t Laenge)
+{
+    if (!AllesSchreiben(m_fd, Daten, Laenge)) {
+        Scheitern(TErsetzungsFehler::Schreibfehler, errno);
+        return false;
+    }
+    m_gesendet += static_cast<off_t>(Laenge);
+    AnstossenBis(m_gesendet);
+    return true;
+}
+
+void TSichereDatei::Anstossen()
+{
+    struct stat st;
+    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0)
+        AnstossenBis(st.st_size);
+}
+
+void TSichereDatei::AnstossenBis(off_t Ende)
+{
+    // The disk starts on what is written while the rest is made. Only a hint:
+    // its result does not matter, the sync at the end checks.
+    if (Ende - m_angestossen >= AnstossAb) {
+        (void)::sync_file_range(m_fd, m_angestossen, Ende - m_angestossen, SYNC_FILE_RANGE_WRITE);
+        m_angestossen = Ende;
+    }
 }
 
 TErsetzungsFehler TSichereDatei::Uebernehmen()

@@ -10,10 +10,13 @@
 // new file, which is what makes the replacement atomic.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
+
+#include "model/tleihpuffer.h"
 
 enum class TErsetzungsFehler
 {
@@ -58,6 +61,10 @@ public:
     // group and mode, closes, renames and syncs the folder. A writer by name
     // must write into TempPfad itself, not replace it.
     TErsetzungsFehler Uebernehmen();
+    // For a writer by name, now and then while it writes: the disk starts on
+    // what is in the file so far, so that the sync at the end waits only for
+    // the last part (Schreibe does the same by itself). Only a hint.
+    void Anstossen();
     // Bytes written to TempPfad by another writer: Uebernehmen then checks the
     // size against this instead.
     void GroesseVonAussen(off_t Groesse) { m_erwartet = Groesse; }
@@ -70,6 +77,8 @@ public:
 
 private:
     bool Leeren();
+    bool Senden(const char *Daten, std::size_t Laenge);
+    void AnstossenBis(off_t Ende);
     void Scheitern(TErsetzungsFehler Fehler, int Nummer);
 
     std::string m_ziel;
@@ -82,8 +91,10 @@ private:
     gid_t m_altGid = 0;
     mode_t m_rechte = 0;
     off_t m_geschrieben = 0;
+    off_t m_gesendet = 0;    // of which written to the file
+    off_t m_angestossen = 0; // of which the disk was asked to start on
     off_t m_erwartet = -1;
-    std::vector<char> m_puffer;
+    std::unique_ptr<TLeihPuffer> m_puffer;
     std::size_t m_belegt = 0;
 };
 

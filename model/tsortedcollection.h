@@ -23,12 +23,15 @@ enum class TEinfuegen
 };
 
 template<class T>
-class TSortedCollection : public TStreamable
+class TSortedCollection
 {
 public:
     using Ptr = std::unique_ptr<T>;
 
     TSortedCollection(std::int16_t Limit, std::int16_t Delta) : m_limit(Limit), m_delta(Delta) {}
+    virtual ~TSortedCollection() = default;
+    TSortedCollection(TSortedCollection &&) = default;
+    TSortedCollection &operator=(TSortedCollection &&) = default;
 
     int Count() const { return static_cast<int>(m_items.size()); }
     T *At(int Index) const { return m_items.at(static_cast<std::size_t>(Index)).get(); }
@@ -192,6 +195,9 @@ protected:
     }
 
     // Count, Limit, Delta, the items in file order (no comparisons), Duplicates.
+    // Without Behalten every item is read and checked as it is, by
+    // T::Ueberspringen, and none is kept.
+    template<bool Behalten = true>
     void LoadItems(TInStream &S, std::uint16_t ItemType, std::size_t MinItemBytes)
     {
         const std::int16_t count = S.ReadI16();
@@ -204,11 +210,17 @@ protected:
             S.SetFehler();
             return;
         }
-        m_items.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count && !S.Fehler(); ++i) {
-            auto item = S.GetAs<T>(ItemType);
-            if (item)
-                m_items.push_back(std::move(item));
+        if constexpr (Behalten) {
+            m_items.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count && !S.Fehler(); ++i) {
+                auto item = S.GetAs<T>(ItemType);
+                if (item)
+                    m_items.push_back(std::move(item));
+            }
+        } else {
+            for (int i = 0; i < count && !S.Fehler(); ++i)
+                if (S.Typ(ItemType))
+                    T::Ueberspringen(S);
         }
         m_duplicates = S.ReadU8();
         m_limit = static_cast<std::int16_t>(std::clamp<int>(m_limit, Count(), MaxCollectionSize));

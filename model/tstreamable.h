@@ -1,29 +1,16 @@
 #pragma once
-// Records that write themselves to an object stream, and the table of stream
-// types through which a reader creates them.
+// The table of stream types. Each record writes itself to an object stream
+// (ObjType, Store) and reads itself from one (a constructor from TInStream);
+// the reader builds the record of the type it expects directly and asks the
+// table only whether the type is registered. The records carry no table of
+// virtual functions: a title is one of hundreds of thousands in a large
+// collection.
 
 #include <cstdint>
-#include <functional>
-#include <memory>
-
-class TInStream;
-class TOutStream;
-
-class TStreamable
-{
-public:
-    virtual ~TStreamable() = default;
-    virtual std::uint16_t ObjType() const = 0;
-    virtual void Store(TOutStream &S) const = 0;
-};
-
-using TStreamLoader = std::function<std::unique_ptr<TStreamable>(TInStream &)>;
 
 namespace TStreamRegistry {
-void RegisterType(std::uint16_t ObjType, TStreamLoader Loader);
-// Null when the number was never registered.
-const TStreamLoader *Find(std::uint16_t ObjType);
-// True when a loader is registered for the number.
+void RegisterType(std::uint16_t ObjType);
+// True when the number was registered.
 bool Registriert(std::uint16_t ObjType);
 } // namespace TStreamRegistry
 

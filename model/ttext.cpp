@@ -9,7 +9,7 @@ void TText::Setze(std::string_view Text)
         m_platz[Marke] = static_cast<char>(Leer - static_cast<char>(Text.size()));
         return;
     }
-    char *daten = new char[Text.size() + 1];
+    char *daten = HoleText(Text.size() + 1);
     std::memcpy(daten, Text.data(), Text.size());
     daten[Text.size()] = '\0';
     const auto laenge = static_cast<std::uint32_t>(Text.size());

@@ -1,6 +1,6 @@
 #pragma once
 // A text of a record in 16 bytes: up to 15 characters in place, a longer one
-// in a heap block of its own. A large collection holds a million title texts,
+// in a block of the text store (model/ttextvorrat.h). A large collection holds a million title texts,
 // most of them short, and a std::string takes twice the room. A NUL follows
 // the text in both forms, so that View().data() goes to a C interface as it is.
 
@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "model/ttextvorrat.h"
 
 class TText final
 {
@@ -63,7 +65,7 @@ private:
     void Freigeben() noexcept
     {
         if (m_platz[Marke] == AufDemHeap)
-            delete[] HeapDaten();
+            GibText(HeapDaten(), HeapLaenge() + 1);
         LeerMachen();
     }
     // A text of 15 characters in place ends in the mark, which is then 0.

@@ -72,7 +72,7 @@ double TCDListeDruck::Medienblock(
         }
     }
 
-    if (m_titelNr == -1 && Bit(sl_Kommentar) && !CD.GetKommentar().empty()) {
+    if (m_titelNr == -1 && Bit(sl_Kommentar) && !CD.KommentarView().empty()) {
         if (m_kommentarZeile == -1) {
             B.Text(X, Y, "Kommentar:");
             Y += 1.5 * L;

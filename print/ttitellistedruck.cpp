@@ -89,7 +89,7 @@ double TTitellisteDruck::Ersteseite(const TSeite &S, const std::string &T, const
     B.Text(X, Y + 1.25 * L, Rauschtext(m_cd.GetNoiseRed()) + Zeiten.Text(2));
     B.Text(X, Y + 2.5 * L, "Quelle: " + m_cd.GetQuelle());
     Y += 3.75 * L;
-    if (m_mitCDKommentar && !m_cd.GetKommentar().empty()) {
+    if (m_mitCDKommentar && !m_cd.KommentarView().empty()) {
         B.Text(X, Y, "Kommentar: ");
         Y += 1.25 * L;
         m_kommentarZeile = 0;

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "model/pchar.h"
 #include "model/sammlungsdatei.h"
+#include "model/tpruefsumme.h"
 #include "tests/support/dateiinhalt.h"
 
 namespace {
@@ -41,9 +43,9 @@ const QByteArray EineCD = Hex("010001000100"
                               "00"
                               "0101020104020502070103020602");
 
-std::unique_ptr<TCDSammlung> Lies(const QByteArray &daten)
+std::unique_ptr<TCDSammlung> Lies(const QByteArray &daten, TLadeUmfang Umfang = TLadeUmfang::Ganz)
 {
-    return LeseSammlung(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())));
+    return LeseSammlung(std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), Umfang);
 }
 
 QByteArray Schreib(const TCDSammlung &s)
@@ -103,7 +105,9 @@ private slots:
     void deltaUnterEinsWaechstTrotzdem();
     void kaputteDateien_data();
     void kaputteDateien();
+    void ohneTitel();
     void groessteSammlung();
+    void langeTexteUeberFenstergrenzen();
     void dateiFehlt();
     void langerDateiname();
     void misslungenesSpeichernLaesstAlteDatei();
@@ -238,6 +242,29 @@ void TestSammlungsdatei::kaputteDateien()
 {
     QFETCH(QByteArray, datei);
     QVERIFY(!Lies(datei));
+    // Titles that are not kept are read and checked all the same.
+    QVERIFY(!Lies(datei, TLadeUmfang::OhneTitel));
+}
+
+void TestSammlungsdatei::ohneTitel()
+{
+    const auto s = Lies(EineCD, TLadeUmfang::OhneTitel);
+    QVERIFY(s);
+    QCOMPARE(s->Count(), 1);
+    const TCD &cd = *s->At(0);
+    QCOMPARE(cd.GetCDTitel(), std::string("Live"));
+    QCOMPARE(cd.GetQuelle(), std::string("Radio"));
+    QCOMPARE(int(cd.GetSpieldauer().InSekunden()), 205);
+    QCOMPARE(cd.GetTitelliste().Count(), 0);
+
+    // Such a collection is never written back: the file keeps its titles.
+    QTemporaryDir dir;
+    const std::string pfad = (dir.path() + "/eine.CDs").toStdString();
+    QCOMPARE(SpeichereSammlung(pfad, *Lies(EineCD)), TSpeicherErgebnis::Ok);
+    std::unique_ptr<TCDSammlung> gelesen;
+    QCOMPARE(LadeSammlung(pfad, gelesen, nullptr, TLadeUmfang::OhneTitel), TLadeErgebnis::Ok);
+    QCOMPARE(SpeichereSammlung(pfad, *gelesen), TSpeicherErgebnis::Schreibfehler);
+    QCOMPARE(Inhalt(QString::fromStdString(pfad)), EineCD);
 }
 
 void TestSammlungsdatei::groessteSammlung()
@@ -251,6 +278,74 @@ void TestSammlungsdatei::groessteSammlung()
     QVERIFY(gelesen);
     QCOMPARE(gelesen->Count(), MaxCollectionSize);
     QCOMPARE(Schreib(*gelesen), bytes);
+    // Into a file it goes out through a buffer as it is made, and from a
+    // file it comes in through a window: the same bytes across every seam.
+    QTemporaryDir dir;
+    const std::string pfad = (dir.path() + "/gross.CDs").toStdString();
+    QCOMPARE(SpeichereSammlung(pfad, *gelesen), TSpeicherErgebnis::Ok);
+    QCOMPARE(Inhalt(QString::fromStdString(pfad)), bytes);
+    QCOMPARE(PruefsummeDerSammlung(*gelesen), TPruefsumme::Von(bytes.toStdString()));
+    std::unique_ptr<TCDSammlung> ausDatei;
+    QCOMPARE(LadeSammlung(pfad, ausDatei), TLadeErgebnis::Ok);
+    QCOMPARE(Schreib(*ausDatei), bytes);
+}
+
+void TestSammlungsdatei::langeTexteUeberFenstergrenzen()
+{
+    // Titles of the longest texts a file may hold (only a foreign file has
+    // them), their lengths varied so that texts fall on every place of the
+    // reading window's refills.
+    TOutStream s;
+    constexpr int Medien = 12;
+    s.WriteI16(Medien);
+    s.WriteI16(Medien);
+    s.WriteI16(1);
+    const auto text = [&s](std::size_t Laenge, char Zeichen) {
+        s.WriteU16(static_cast<std::uint16_t>(Laenge));
+        s.WriteBytes(std::string(Laenge, Zeichen));
+    };
+    for (int m = 0; m < Medien; ++m) {
+        s.WriteU16(TCDObjType);
+        s.WriteU8(3);
+        s.WriteU8(1);
+        text(20 + m, 'M');
+        text(7, 'I');
+        s.WriteI16(3);
+        s.WriteI16(3);
+        s.WriteI16(1);
+        for (int t = 0; t < 3; ++t) {
+            s.WriteU16(TLiedObjType);
+            text(MaxTextLaenge - static_cast<std::size_t>(613 * m + 7 * t), char('a' + t));
+            text(MaxTextLaenge - static_cast<std::size_t>(31 * t), 'b');
+            s.WriteU16(60);
+            s.WriteU16(static_cast<std::uint16_t>(t + 1));
+            text(MaxTextLaenge - static_cast<std::size_t>(m), 'c');
+        }
+        s.WriteU8(0);
+        s.WriteU16(180);
+        s.WriteU16(180);
+        text(0, 0);
+        s.WriteU8(0);
+        s.WriteU8(0);
+        text(0, 0);
+        text(0, 0);
+    }
+    s.WriteU8(0);
+    for (const TSortPaar &p : TSortKriterien::Standard().Paare) {
+        s.WriteU8(p.Schluessel);
+        s.WriteU8(p.Richtung);
+    }
+    QTemporaryDir dir;
+    const QString pfad = dir.path() + "/lang.CDs";
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(s.Daten().data(), qint64(s.Daten().size()));
+    f.close();
+    std::unique_ptr<TCDSammlung> gelesen;
+    QCOMPARE(LadeSammlung(pfad.toStdString(), gelesen), TLadeErgebnis::Ok);
+    QCOMPARE(gelesen->At(Medien - 1)->GetTitelliste().At(2)->LiedKommentarView(),
+        std::string(MaxTextLaenge - (Medien - 1), 'c'));
+    QCOMPARE(SchreibeSammlung(*gelesen), s.Daten());
 }
 
 void TestSammlungsdatei::dateiFehlt()
