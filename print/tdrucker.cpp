@@ -52,8 +52,8 @@ private:
 class TPdfZiel
 {
 public:
-    TPdfZiel(const QString &Ziel, const QPrinter &Drucker)
-        : m_datei(QFile::encodeName(Ziel).toStdString()), m_strom(m_datei)
+    TPdfZiel(const QString &Ziel, const QPrinter &Drucker, const std::vector<std::string> &Eingaben)
+        : m_datei(QFile::encodeName(Ziel).toStdString(), Eingaben), m_strom(m_datei)
     {
         if (!m_datei.Offen())
             return;
@@ -266,7 +266,10 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
                    Text(DruckenTitel), MB_YESNO | MB_ICONQUESTION)
                 != IDYES)
             return false;
-        ziel = std::make_unique<TPdfZiel>(name, drucker);
+        std::vector<std::string> eingaben;
+        if (m_quelle)
+            eingaben.push_back(m_quelle());
+        ziel = std::make_unique<TPdfZiel>(name, drucker, eingaben);
         if (!ziel->Ausgabe()) {
             m_fehler = SP_ERROR;
             return false;

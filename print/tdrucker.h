@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "print/tdruckerliste.h"
@@ -59,6 +61,9 @@ public:
     bool SeitenbereichErlaubt() const { return m_seitenbereichErlaubt; }
     // True while a job runs: the window that owns the printer must not close.
     bool DruckLaeuft() const { return m_laeuft; }
+    // The file the printouts are made from (the open collection): PDF-Datei
+    // refuses to write over it.
+    void SetzeQuelle(std::function<std::string()> Quelle) { m_quelle = std::move(Quelle); }
 
     // The settings of a printer as a job starts with them.
     static std::unique_ptr<QPrinter> NeueEinstellungen(const TDruckerEintrag &Drucker);
@@ -75,4 +80,5 @@ private:
     std::int16_t m_fehler = 0;
     bool m_seitenbereichErlaubt = true;
     bool m_laeuft = false;
+    std::function<std::string()> m_quelle;
 };

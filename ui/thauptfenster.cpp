@@ -174,6 +174,7 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
     RegisterTypes();
     m_sammlung = std::make_unique<TCDSammlung>(1, 1);
     m_drucker = std::make_unique<TDrucker>();
+    m_drucker->SetzeQuelle([this] { return QFile::encodeName(m_dateiname).toStdString(); });
     m_seitenwechsel = std::make_unique<TFensterSeitenwechsel>(*this);
     const QString vorgabe = Zahl(StandardSeitenlayout);
     m_seitenlayout

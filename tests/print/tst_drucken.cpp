@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/tcd.h"
 #include "platform/ansitext.h"
 #include "print/tabbruchdialog.h"
 #include "print/tdruckdialog.h"
@@ -130,6 +131,7 @@ private slots:
     void unbeschreibbar();
     void groessenGrenze();
     void fifoZiel();
+    void sammlungAlsZiel();
     void queueNimmtNichtAn();
     void ueberschreiben();
     void schreibgeschuetzt();
@@ -408,6 +410,27 @@ void TestDrucken::fifoZiel()
     QVERIFY(S_ISFIFO(st.st_mode));
     QCOMPARE(QDir(m_ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).filter("rohr"),
         QStringList{"rohr.pdf"});
+}
+
+void TestDrucken::sammlungAlsZiel()
+{
+    // The open collection, under another spelling of its name too, is never
+    // written over by its own printout.
+    const QString sammlung = Pfad("s.CDs");
+    THauptfenster f;
+    auto cd = std::make_unique<TCD>(3, 1, "Titel", "Interpret", 40, 0, 0, 0, "", 0, false, "");
+    f.Sammlung().Insert(cd);
+    f.SetzeDateiname(sammlung);
+    QVERIFY(f.Speichern());
+    const QByteArray vorher = Inhalt(sammlung);
+    TProbe p(1, "Cover");
+    m_meldungen.Leeren();
+    m_meldungen.Antworte({IDYES});
+    QVERIFY(!DruckeInDatei(f, p, m_ordner.path() + QStringLiteral("/./s.CDs")));
+    QCOMPARE(p.Dokumente, 0);
+    QCOMPARE(m_meldungen.Aufrufe.back().Text,
+        QStringLiteral("'Cover' wurde nicht gedruckt. Fehler beim Drucken aufgetreten."));
+    QCOMPARE(Inhalt(sammlung), vorher);
 }
 
 void TestDrucken::queueNimmtNichtAn()
