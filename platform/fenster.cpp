@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 // The modal dialog that is open over Besitzer's window, if any.
@@ -82,4 +84,27 @@ void FesteGroesse(QWidget *Fenster)
     Fenster->setWindowFlags(
         (Fenster->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
         & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint));
+}
+
+void Verdichte(QWidget *Fenster)
+{
+    for (QLayout *innen : Fenster->findChildren<QLayout *>()) {
+        if (auto *gitter = qobject_cast<QGridLayout *>(innen)) {
+            gitter->setHorizontalSpacing(std::min(gitter->horizontalSpacing(), 3));
+            gitter->setVerticalSpacing(std::min(gitter->verticalSpacing(), 1));
+        } else {
+            innen->setSpacing(std::min(innen->spacing(), 1));
+        }
+        const QMargins m = innen->contentsMargins();
+        innen->setContentsMargins(
+            std::min(m.left(), 4), std::min(m.top(), 2), std::min(m.right(), 4), std::min(m.bottom(), 2));
+    }
+    // The frames tell their new sizes only from the event loop.
+    for (QWidget *w : Fenster->findChildren<QWidget *>())
+        if (w->layout())
+            w->updateGeometry();
+    if (QLayout *l = Fenster->layout()) {
+        l->invalidate();
+        l->activate();
+    }
 }

@@ -23,3 +23,6 @@ void ZeigeUndWarte(QWidget *Fenster);
 // its content and no larger, without maximise and minimise buttons, so
 // the window manager offers neither.
 void FesteGroesse(QWidget *Fenster);
+// For a small screen (a large scale): every layout of Fenster closes up
+// its spacing and margins, and the frames report their new sizes at once.
+void Verdichte(QWidget *Fenster);

@@ -208,21 +208,7 @@ void TDialog::showEvent(QShowEvent *Ereignis)
     // than the screen closes up its spacing and margins.
     if (l && !fest && !m_verdichtet && !QRect(QPoint(), platz).contains(QRect(QPoint(), l->totalMinimumSize()))) {
         m_verdichtet = true;
-        for (QLayout *innen : findChildren<QLayout *>()) {
-            if (auto *gitter = qobject_cast<QGridLayout *>(innen)) {
-                gitter->setHorizontalSpacing(std::min(gitter->horizontalSpacing(), 3));
-                gitter->setVerticalSpacing(std::min(gitter->verticalSpacing(), 1));
-            } else {
-                innen->setSpacing(std::min(innen->spacing(), 1));
-            }
-            const QMargins m = innen->contentsMargins();
-            innen->setContentsMargins(
-                std::min(m.left(), 4), std::min(m.top(), 2), std::min(m.right(), 4), std::min(m.bottom(), 2));
-        }
-        // The frames tell their new sizes only from the event loop.
-        for (QWidget *w : findChildren<QWidget *>())
-            if (w->layout())
-                w->updateGeometry();
+        Verdichte(this);
         l->invalidate();
         l->activate();
         setMinimumSize(l->totalMinimumSize());

@@ -28,11 +28,13 @@
 #include "model/zeit.h"
 #include "platform/ansitext.h"
 #include "platform/dateidialog.h"
+#include "platform/fenster.h"
 #include "platform/listentasten.h"
 #include "platform/meldung.h"
 #include "platform/profil.h"
 #include "platform/tbitmapknopf.h"
 #include "platform/textmasse.h"
+#include "platform/tflusslayout.h"
 #include "platform/tkurztext.h"
 #include "print/tdrucker.h"
 #include "ui/befehle.h"
@@ -163,6 +165,20 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
     auto *kommentar = m_ui->id111;
     kommentar->setReadOnly(true);
     connect(m_ui->id112, &QListWidget::itemDoubleClicked, this, [this] { Befehl(Befehl::TitelAnzeigen); });
+    // The toolbar goes on in a second row where the window is narrow (a large
+    // scale), so the window never needs more than the screen.
+    auto *leiste = new TFlussLayout(2);
+    while (QLayoutItem *element = m_ui->leiste->takeAt(0)) {
+        if (QWidget *w = element->widget())
+            leiste->addWidget(w);
+        delete element;
+    }
+    const int stelle = m_ui->spalte->indexOf(m_ui->leiste);
+    m_ui->spalte->removeItem(m_ui->leiste);
+    delete m_ui->leiste;
+    m_ui->leiste = nullptr;
+    m_ui->spalte->insertLayout(stelle, leiste);
+    m_ui->id260->setMinimumWidth(160);
     ErsteTasteWaehlt(m_ui->id112);
     KuerzeZeilen(m_ui->id112);
     connect(m_ui->id260, &QLineEdit::returnPressed, this, [this] {
@@ -519,6 +535,17 @@ bool THauptfenster::CanClose()
     case IDNO: return true;
     default: return false;
     }
+}
+
+void THauptfenster::showEvent(QShowEvent *Ereignis)
+{
+    // On a small screen (a large scale) the window closes up its spacing
+    // rather than reach beyond the screen.
+    if (!m_verdichtet && minimumSizeHint().height() > Schirmplatz(this).height()) {
+        m_verdichtet = true;
+        Verdichte(centralWidget());
+    }
+    QMainWindow::showEvent(Ereignis);
 }
 
 void THauptfenster::closeEvent(QCloseEvent *Ereignis)

@@ -98,6 +98,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *Ereignis) override;
+    void showEvent(QShowEvent *Ereignis) override;
 
 private:
     void BaueMenue();
@@ -124,6 +125,7 @@ private:
     std::map<int, QAction *> m_aktionen;
     TZuletztGeoeffnet m_zuletzt;
     QAction *m_zuletztTrenner = nullptr;
+    bool m_verdichtet = false; // spacing closed up for a small screen
     QMetaObject::Connection m_sitzungsVerbindung;
 };
 

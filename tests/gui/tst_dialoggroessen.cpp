@@ -172,6 +172,30 @@ private slots:
             QGuiApplication::primaryScreen()->availableGeometry().height());
     }
 
+    // The main window maximised: on the screen, every button of the toolbar
+    // inside it, every text whole.
+    void hauptfensterMaximiert()
+    {
+        THauptfenster f;
+        auto cd = LangeCD();
+        TCD *zeiger = cd.get();
+        f.Sammlung().Insert(cd);
+        f.SetzeAktuelleCD(zeiger);
+        f.Anzeigen();
+        f.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&f, 20000));
+        const QRect schirm = f.screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(f.width() > schirm.width() * 3 / 4, 20000);
+        // The frame's edges come to whole device pixels, which at 2 may be half
+        // a pixel of ours beyond the screen.
+        QVERIFY(f.minimumSizeHint().height() < schirm.height() && f.minimumSizeHint().width() < schirm.width());
+        QTRY_VERIFY_WITH_TIMEOUT(schirm.adjusted(-1, -1, 1, 1).contains(f.frameGeometry()), 20000);
+        for (const TLeistenKnopf &k : LeistenKnoepfe)
+            QVERIFY(f.centralWidget()->rect().contains(f.Control(k.Id)->geometry()));
+        const QStringList cut = Abgeschnitten(f);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
     void kleinsteGroesse_data()
     {
         QTest::addColumn<TMacher>("mache");

@@ -130,6 +130,23 @@ private slots:
         QVERIFY(quelle->toolTip().isEmpty());
     }
 
+    // In a narrow window the toolbar goes on in a second row: every button
+    // stays whole inside the window, which need not be wider than the screen.
+    void leisteBrichtUm()
+    {
+        THauptfenster f;
+        f.resize(1000, 600);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE(f.Control(251)->y(), f.Control(242)->y());
+        f.resize(f.minimumSizeHint().width(), 600);
+        QVERIFY(f.minimumSizeHint().width() < 600);
+        QTRY_VERIFY(f.Control(251)->y() > f.Control(242)->y());
+        for (const TLeistenKnopf &k : LeistenKnoepfe)
+            QVERIFY(f.centralWidget()->rect().contains(f.Control(k.Id)->geometry()));
+        QVERIFY(f.centralWidget()->rect().contains(f.Control(260)->geometry()));
+    }
+
     // The comment box grows with the window, filling its frame.
     void kommentarNimmtDenPlatz()
     {
