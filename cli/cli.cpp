@@ -196,14 +196,12 @@ std::unique_ptr<TCDSammlung> Lade(const std::string &Datei)
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei, TLadeUmfang Umfang)
 {
     std::unique_ptr<TCDSammlung> sammlung;
-    std::uint64_t summe = 0;
-    const TLadeErgebnis e = LadeSammlung(Datei, sammlung, GibtEsAngaben(Datei) ? &summe : nullptr, Umfang);
+    const auto [e, a] = LadeMitAngaben(Datei, sammlung, CliAngaben(), Umfang);
     if (e != TLadeErgebnis::Ok) {
         Fehler(Meldung(e));
         return nullptr;
     }
     // Without its details the collection is still read; a save is refused.
-    const TAngabenErgebnis a = LadeAngaben(Datei, summe, *sammlung, CliAngaben());
     if (a != TAngabenErgebnis::Ok)
         Fehler(Meldung(a));
     return sammlung;

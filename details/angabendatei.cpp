@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 
 #include "model/ersetzungsziel.h"
@@ -88,6 +89,7 @@ public:
     }
     std::int64_t Spalte(int I) const { return sqlite3_column_int64(m_s, I); }
     bool IstNull(int I) const { return sqlite3_column_type(m_s, I) == SQLITE_NULL; }
+    // The bytes of a column in place, without a copy: valid until the next step.
     std::string_view Roh(int I) const
     {
         const void *p = sqlite3_column_blob(m_s, I);
@@ -255,6 +257,13 @@ std::uint64_t Summe(bool Verwaist, std::string_view Identitaet, const TCDAngaben
     puffer += Identitaet;
     puffer += Werteblock(W);
     return TPruefsumme::Von(puffer);
+}
+
+// The key by which this program finds an identity in memory (never stored):
+// never 0, which marks an orphan's row in TAngabenStand::Zeilen.
+std::uint64_t IdentitaetsSchluessel(std::string_view Identitaet)
+{
+    return static_cast<std::uint64_t>(std::hash<std::string_view>{}(Identitaet)) | 1;
 }
 
 TDb Oeffne(const std::string &Pfad, int Art)
@@ -446,55 +455,139 @@ bool GibtEsAngaben(const std::string &Sammlungsdatei)
     return GibtEs(AngabenDateiname(Sammlungsdatei));
 }
 
-TAngabenErgebnis LadeAngaben(
-    const std::string &Sammlungsdatei, std::uint64_t Pruefsumme, TCDSammlung &Sammlung, TAngabenStand &Stand)
+namespace {
+
+// The rows of one generation as the file holds them, before they meet the
+// media: plain values and no model object (TCDAngaben is a plain struct on
+// the common heap), so that a thread of its own can read them while the
+// ".CDs" is read. The media take the values as they are, without a copy.
+struct TGeleseneZeilen
 {
-    Stand = TAngabenStand();
-    Stand.Datei = AngabenDateiname(Sammlungsdatei);
-    if (!GibtEs(Stand.Datei))
-        return TAngabenErgebnis::Ok;
+    enum class TArt
+    {
+        Gelesen,      // Zeilen hold generation Generation
+        Leer,         // the file holds no tables yet
+        Fehler,       // the file cannot be read
+        BrauchtSumme, // a save was stopped halfway: only the ".CDs"'s sum tells the generation
+    };
+    struct TZeile
+    {
+        std::int64_t Id;
+        std::uint64_t Summe;
+        std::uint64_t Schluessel; // of the identity
+        std::size_t Anfang;       // of the identity in Identitaeten
+        std::uint32_t Laenge;
+        bool Verwaist;
+    };
+
+    TArt Art = TArt::Leer;
+    std::int64_t Generation = 0;
+    std::int64_t Pruefsumme = 0;                    // of the ".CDs" the generation was saved with
+    std::vector<TZeile> Zeilen;                     // in the order of their ids
+    std::vector<std::unique_ptr<TCDAngaben>> Werte; // one per row
+    std::string Identitaeten;
+    std::unordered_map<std::int64_t, TAngabenStand::TZeile> Bekannt; // for TAngabenStand::Zeilen
+
+    // The rows of each identity (not orphaned) as chains in the order of
+    // their ids, reached by the identity's sum through open addressing: the
+    // media find their rows in one pass.
+    static constexpr std::uint32_t Keine = 0xFFFFFFFF;
+    std::vector<std::uint32_t> Kopf;
+    std::vector<std::uint32_t> Naechste;
+
+    void Ordne()
+    {
+        std::size_t n = 16;
+        while (n < 2 * Zeilen.size())
+            n *= 2;
+        Kopf.assign(n, Keine);
+        Naechste.assign(Zeilen.size(), Keine);
+        Bekannt.reserve(Zeilen.size());
+        // Backwards, so that each chain starts with its lowest id.
+        for (std::size_t r = Zeilen.size(); r-- > 0;) {
+            const TZeile &z = Zeilen[r];
+            Bekannt.emplace(z.Id, TAngabenStand::TZeile{z.Summe, z.Verwaist ? 0 : z.Schluessel});
+            if (z.Verwaist)
+                continue;
+            std::uint32_t &kopf = Kopf[Platz(z.Schluessel)];
+            Naechste[r] = kopf;
+            kopf = static_cast<std::uint32_t>(r);
+        }
+    }
+    std::uint32_t Erste(std::uint64_t Schluessel) const { return Kopf[Platz(Schluessel)]; }
+
+private:
+    std::size_t Platz(std::uint64_t Schluessel) const
+    {
+        const std::size_t maske = Kopf.size() - 1;
+        std::size_t i = static_cast<std::size_t>(Schluessel) & maske;
+        while (Kopf[i] != Keine && Zeilen[Kopf[i]].Schluessel != Schluessel)
+            i = (i + 1) & maske;
+        return i;
+    }
+};
+
+// Reads the rows of the generation that belongs to the ".CDs" with the check
+// sum Pruefsumme; without a sum, only when that choice needs none.
+void LiesZeilen(const std::string &Pfad, std::optional<std::uint64_t> Pruefsumme, TGeleseneZeilen &Aus)
+{
+    using TArt = TGeleseneZeilen::TArt;
+    Aus = TGeleseneZeilen();
+    Aus.Art = TArt::Fehler;
     // Writable where it may be, so that a transaction a crashed writer left
     // is rolled back (a read-only connection refuses such a file); nothing
     // else is written.
-    TDb db = Oeffne(Stand.Datei, SQLITE_OPEN_READWRITE);
+    TDb db = Oeffne(Pfad, SQLITE_OPEN_READWRITE);
     if (!db)
-        db = Oeffne(Stand.Datei, SQLITE_OPEN_READONLY);
+        db = Oeffne(Pfad, SQLITE_OPEN_READONLY);
     if (!db)
-        return Unlesbar(Stand);
+        return;
     const auto version = Version(db.get());
     if (!version || *version > SchemaVersion)
-        return Unlesbar(Stand);
+        return;
     // One read transaction, so that a writer cannot change the rows halfway.
     if (!Fuehre(db.get(), "BEGIN"))
-        return Unlesbar(Stand);
-    if (!HatTabellen(db.get()))
-        return TAngabenErgebnis::Ok;
+        return;
+    if (!HatTabellen(db.get())) {
+        Aus.Art = TArt::Leer;
+        return;
+    }
     TDbStand s;
     if (!LiesStand(db.get(), s))
-        return Unlesbar(Stand);
-    const auto summe = static_cast<std::int64_t>(Pruefsumme);
+        return;
+    if (s.NeueGeneration && !Pruefsumme) {
+        Aus.Art = TArt::BrauchtSumme;
+        return;
+    }
     // A save that committed its generation and replaced the ".CDs" but was
     // stopped before it finished: that generation is the file's.
-    const std::int64_t g = s.NeueGeneration && s.NeuePruefsumme == summe ? *s.NeueGeneration : s.Generation;
-    Stand.Generation = g;
+    const bool neue = s.NeueGeneration && Pruefsumme && s.NeuePruefsumme == static_cast<std::int64_t>(*Pruefsumme);
+    Aus.Generation = neue ? *s.NeueGeneration : s.Generation;
+    Aus.Pruefsumme = neue ? s.NeuePruefsumme : s.Pruefsumme;
 
-    // The media by the sum of their identity; a row's identity is compared
-    // whole before it is given to one.
-    std::string puffer;
-    std::unordered_multimap<std::uint64_t, TCD *> medien;
-    medien.reserve(static_cast<std::size_t>(Sammlung.Count()));
-    for (int i = 0; i < Sammlung.Count(); ++i) {
-        CDIdentitaet(*Sammlung.At(i), puffer);
-        medien.emplace(TPruefsumme::Von(puffer), Sammlung.At(i));
+    // All rows in the order of their ids, past the index: nearly every row is
+    // of the current generation, and the table read straight is the faster way.
+    TAnweisung a(db.get(),
+        "SELECT id, verwaist, identitaet, summe, werte FROM angaben NOT INDEXED "
+        "WHERE von <= ?1 AND (bis IS NULL OR bis > ?1) ORDER BY id");
+    {
+        // Room for every row at once (counted on the smallest index).
+        TAnweisung anzahl(db.get(), "SELECT count(*) FROM angaben");
+        if (anzahl.Schritt()) {
+            const auto n = static_cast<std::size_t>(anzahl.Spalte(0));
+            Aus.Zeilen.reserve(n);
+            Aus.Werte.reserve(n);
+        }
     }
-
-    TAnweisung a(db.get(), Verbunden({"SELECT id, verwaist, identitaet, summe, werte", Gueltig}).c_str());
     TAnweisung spalten(db.get(), Verbunden({"SELECT ", WertSpalten, " FROM angaben WHERE id = ?1"}).c_str());
-    a.Zahl(1, g);
-    Stand.Zeilen.reserve(static_cast<std::size_t>(Sammlung.Count()));
+    a.Zahl(1, Aus.Generation);
     while (a.Schritt()) {
-        TCDAngaben w;
-        if (!LiesWerteblock(a.Roh(4), w)) {
+        auto werte = std::make_unique<TCDAngaben>();
+        TCDAngaben &w = *werte;
+        // Only values of this program's own blob are known to be the row's
+        // as its sum says.
+        w.WieGespeichert = LiesWerteblock(a.Roh(4), w);
+        if (!w.WieGespeichert) {
             // The columns, where another program wrote the row without the blob.
             spalten.Zahl(1, a.Spalte(0));
             const bool gelesen = spalten.Schritt() && LiesWerte(spalten, 0, w);
@@ -503,35 +596,126 @@ TAngabenErgebnis LadeAngaben(
                 continue; // kept in the file as it is
         }
         w.Zeile = a.Spalte(0);
-        const bool verwaist = a.Spalte(1) != 0;
         const std::string_view identitaet = a.Roh(2);
-        Stand.Zeilen[w.Zeile] = static_cast<std::uint64_t>(a.Spalte(3));
-        if (!verwaist) {
-            TCD *cd = nullptr;
-            const auto [von, bis] = medien.equal_range(TPruefsumme::Von(identitaet));
-            for (auto it = von; it != bis && !cd; ++it) {
-                CDIdentitaet(*it->second, puffer);
-                if (puffer == identitaet && !it->second->Angaben())
-                    cd = it->second;
-            }
-            if (cd) {
-                cd->SetzeAngaben(std::move(w));
-                continue;
-            }
-        }
-        TVerwaisteAngabe v;
-        v.Identitaet = std::string(identitaet);
-        ZerlegeIdentitaet(v.Identitaet, v.Kennung);
-        v.Angaben = w;
-        Stand.Verwaiste.push_back(std::move(v));
+        Aus.Zeilen.push_back({w.Zeile, static_cast<std::uint64_t>(a.Spalte(3)), IdentitaetsSchluessel(identitaet),
+            Aus.Identitaeten.size(), static_cast<std::uint32_t>(identitaet.size()), a.Spalte(1) != 0});
+        Aus.Identitaeten += identitaet;
+        Aus.Werte.push_back(std::move(werte));
     }
     if (a.Fehler()) {
-        // Nothing half: the media keep no detail of a file that failed.
-        for (int i = 0; i < Sammlung.Count(); ++i)
-            Sammlung.At(i)->EntferneAngaben();
-        return Unlesbar(Stand);
+        Aus = TGeleseneZeilen();
+        Aus.Art = TArt::Fehler;
+        return;
     }
-    return TAngabenErgebnis::Ok;
+    Aus.Ordne();
+    Aus.Art = TArt::Gelesen;
+}
+
+// Gives each medium of Sammlung the row of its identity, and the rows left
+// over to Stand.Verwaiste, in the order of their ids.
+void Verbinde(TGeleseneZeilen &G, TCDSammlung &Sammlung, TAngabenStand &Stand)
+{
+    Stand.Generation = G.Generation;
+    Stand.Zeilen = std::move(G.Bekannt);
+    std::vector<bool> vergeben(G.Zeilen.size());
+    std::string puffer;
+    // Media that are equal by the equality test (a file from elsewhere) take
+    // the rows of their identity from the last medium on.
+    for (int i = Sammlung.Count(); i-- > 0;) {
+        TCD &cd = *Sammlung.At(i);
+        CDIdentitaet(cd, puffer);
+        const std::uint64_t schluessel = IdentitaetsSchluessel(puffer);
+        for (std::uint32_t r = G.Erste(schluessel); r != TGeleseneZeilen::Keine; r = G.Naechste[r]) {
+            const TGeleseneZeilen::TZeile &z = G.Zeilen[r];
+            if (vergeben[r] || std::string_view(G.Identitaeten).substr(z.Anfang, z.Laenge) != puffer)
+                continue;
+            vergeben[r] = true;
+            const bool wieGespeichert = G.Werte[r]->WieGespeichert;
+            cd.SetzeAngaben(std::move(G.Werte[r]));
+            if (const TCDAngaben *w = cd.Angaben())
+                w->WieGespeichert = wieGespeichert;
+            break;
+        }
+    }
+    for (std::size_t r = 0; r < G.Zeilen.size(); ++r) {
+        if (vergeben[r])
+            continue;
+        const TGeleseneZeilen::TZeile &z = G.Zeilen[r];
+        TVerwaisteAngabe v;
+        v.Identitaet = G.Identitaeten.substr(z.Anfang, z.Laenge);
+        ZerlegeIdentitaet(v.Identitaet, v.Kennung);
+        v.Angaben = std::move(*G.Werte[r]);
+        Stand.Verwaiste.push_back(std::move(v));
+    }
+}
+
+TAngabenErgebnis Uebernimm(TGeleseneZeilen &G, TCDSammlung &Sammlung, TAngabenStand &Stand)
+{
+    switch (G.Art) {
+    case TGeleseneZeilen::TArt::Leer: return TAngabenErgebnis::Ok;
+    case TGeleseneZeilen::TArt::Gelesen: Verbinde(G, Sammlung, Stand); return TAngabenErgebnis::Ok;
+    case TGeleseneZeilen::TArt::Fehler:
+    case TGeleseneZeilen::TArt::BrauchtSumme: break;
+    }
+    return Unlesbar(Stand);
+}
+
+} // namespace
+
+TAngabenErgebnis LadeAngaben(
+    const std::string &Sammlungsdatei, std::uint64_t Pruefsumme, TCDSammlung &Sammlung, TAngabenStand &Stand)
+{
+    Stand = TAngabenStand();
+    Stand.Datei = AngabenDateiname(Sammlungsdatei);
+    if (!GibtEs(Stand.Datei))
+        return TAngabenErgebnis::Ok;
+    TGeleseneZeilen g;
+    LiesZeilen(Stand.Datei, Pruefsumme, g);
+    return Uebernimm(g, Sammlung, Stand);
+}
+
+TLadeMitAngaben LadeMitAngaben(
+    const std::string &Sammlungsdatei, std::unique_ptr<TCDSammlung> &Sammlung, TAngabenStand &Stand, TLadeUmfang Umfang)
+{
+    const std::string pfad = AngabenDateiname(Sammlungsdatei);
+    if (!GibtEs(pfad)) {
+        const TLadeErgebnis e = LadeSammlung(Sammlungsdatei, Sammlung, nullptr, Umfang);
+        if (e == TLadeErgebnis::Ok) {
+            Stand = TAngabenStand();
+            Stand.Datei = pfad;
+        }
+        return {e, TAngabenErgebnis::Ok};
+    }
+    // The rows are read beside the ".CDs"; which generation is the file's
+    // needs the ".CDs"'s sum only after a save stopped halfway.
+    TGeleseneZeilen vorab;
+    std::thread leser([&pfad, &vorab] {
+        try {
+            LiesZeilen(pfad, std::nullopt, vorab);
+        } catch (...) {
+            vorab = TGeleseneZeilen();
+            vorab.Art = TGeleseneZeilen::TArt::Fehler;
+        }
+    });
+    std::uint64_t summe = 0;
+    TLadeErgebnis e = TLadeErgebnis::NichtLesbar;
+    try {
+        e = LadeSammlung(Sammlungsdatei, Sammlung, &summe, Umfang);
+    } catch (...) {
+        leser.join();
+        throw;
+    }
+    leser.join();
+    if (e != TLadeErgebnis::Ok)
+        return {e, TAngabenErgebnis::Ok};
+    Stand = TAngabenStand();
+    Stand.Datei = pfad;
+    // The rows read hold for the ".CDs" read only when they were saved with
+    // it; else (another program changed either file in between, or anything
+    // but rows came) they are read again after it, as LadeAngaben does.
+    if (vorab.Art != TGeleseneZeilen::TArt::Gelesen || vorab.Pruefsumme != static_cast<std::int64_t>(summe))
+        LiesZeilen(pfad, summe, vorab);
+    return {e, Uebernimm(vorab, *Sammlung, Stand)};
 }
 
 namespace {
@@ -573,8 +757,16 @@ struct TNeueZeile
     const TCDAngaben *Angaben; // of a medium, or null for orphan Verwaist
     std::size_t Verwaist;
     std::int64_t Id;
-    std::uint64_t Summe;
+    TAngabenStand::TZeile Zeile;
 };
+
+// After a save: every medium's details are its row's.
+void MerkeGespeichert(const TCDSammlung &Sammlung)
+{
+    for (int i = 0; i < Sammlung.Count(); ++i)
+        if (const TCDAngaben *w = Sammlung.At(i)->Angaben())
+            w->WieGespeichert = true;
+}
 
 } // namespace
 
@@ -621,7 +813,11 @@ TGesamtErgebnis SpeichereMitAngaben(
         }
     } transaktion{d};
     TDbStand s;
-    if (!LegeAn(d) || !LiesStand(d, s))
+    // A file that has its tables is not written to here: a save that finds
+    // nothing to record leaves it untouched.
+    if ((*version != SchemaVersion || !HatTabellen(d)) && !LegeAn(d))
+        return TGesamtErgebnis::AngabenFehler;
+    if (!LiesStand(d, s))
         return TGesamtErgebnis::AngabenFehler;
 
     const bool gleicheDatei = Stand.Datei == pfad;
@@ -643,8 +839,8 @@ TGesamtErgebnis SpeichereMitAngaben(
     // The rows valid now, each with its sum; those this program knows are
     // in Stand.Zeilen when no other program has saved since.
     const bool bekanntGenau = gleicheDatei && Stand.Generation == g;
-    std::unordered_map<std::int64_t, std::uint64_t> gelesen;
-    const std::unordered_map<std::int64_t, std::uint64_t> &aktuell = bekanntGenau ? Stand.Zeilen : gelesen;
+    std::unordered_map<std::int64_t, TAngabenStand::TZeile> gelesen;
+    const std::unordered_map<std::int64_t, TAngabenStand::TZeile> &aktuell = bekanntGenau ? Stand.Zeilen : gelesen;
     std::unordered_set<std::int64_t> verwaistInDb;
     if (bekanntGenau) {
         // aktuell is Stand.Zeilen
@@ -654,7 +850,7 @@ TGesamtErgebnis SpeichereMitAngaben(
         while (a.Schritt()) {
             const std::int64_t id = a.Spalte(0);
             const bool verwaist = a.Spalte(1) != 0;
-            gelesen[id] = static_cast<std::uint64_t>(a.Spalte(2));
+            gelesen[id] = {static_cast<std::uint64_t>(a.Spalte(2)), 0};
             if (verwaist)
                 verwaistInDb.insert(id);
         }
@@ -668,33 +864,44 @@ TGesamtErgebnis SpeichereMitAngaben(
     TAnweisung einfuegen(d, EinfuegenSql);
     if (einfuegen.Fehler())
         return TGesamtErgebnis::AngabenFehler;
-    std::unordered_set<std::int64_t> behalten;
+    // The rows that stay as they are, each once.
+    std::unordered_map<std::int64_t, TAngabenStand::TZeile> behalten;
+    behalten.reserve(aktuell.size());
     std::vector<TNeueZeile> neu;
+    std::string identitaet;
     for (int i = 0; i < Sammlung.Count(); ++i) {
         const TCD &cd = *Sammlung.At(i);
         const TCDAngaben *w = cd.Angaben();
         if (!w)
             continue;
-        const std::string identitaet = CDIdentitaet(cd);
-        const std::uint64_t sum = Summe(false, identitaet, *w);
+        CDIdentitaet(cd, identitaet);
+        const std::uint64_t schluessel = IdentitaetsSchluessel(identitaet);
         const auto it = unsere(w->Zeile) ? aktuell.find(w->Zeile) : aktuell.end();
-        if (it != aktuell.end() && it->second == sum && behalten.insert(w->Zeile).second)
+        // The values are the row's and so is the identity: the row holds, and
+        // the values need not be summed again.
+        if (it != aktuell.end() && w->WieGespeichert && it->second.Schluessel == schluessel
+            && behalten.emplace(w->Zeile, it->second).second)
+            continue;
+        const std::uint64_t sum = Summe(false, identitaet, *w);
+        if (it != aktuell.end() && it->second.Summe == sum
+            && behalten.emplace(w->Zeile, TAngabenStand::TZeile{sum, schluessel}).second)
             continue;
         const std::int64_t id = SchreibeZeile(einfuegen, d, n, false, identitaet, *w, sum);
         if (!id)
             return TGesamtErgebnis::AngabenFehler;
-        neu.push_back({w, 0, id, sum});
+        neu.push_back({w, 0, id, {sum, schluessel}});
     }
     for (std::size_t i = 0; i < Stand.Verwaiste.size(); ++i) {
         const TVerwaisteAngabe &v = Stand.Verwaiste[i];
         const std::uint64_t sum = Summe(true, v.Identitaet, v.Angaben);
         const auto it = unsere(v.Angaben.Zeile) ? aktuell.find(v.Angaben.Zeile) : aktuell.end();
-        if (it != aktuell.end() && it->second == sum && behalten.insert(v.Angaben.Zeile).second)
+        if (it != aktuell.end() && it->second.Summe == sum
+            && behalten.emplace(v.Angaben.Zeile, TAngabenStand::TZeile{sum, 0}).second)
             continue;
         const std::int64_t id = SchreibeZeile(einfuegen, d, n, true, v.Identitaet, v.Angaben, sum);
         if (!id)
             return TGesamtErgebnis::AngabenFehler;
-        neu.push_back({nullptr, i, id, sum});
+        neu.push_back({nullptr, i, id, {sum, 0}});
     }
     // What no medium and no orphan holds any more leaves with the next
     // generation. A row another program saved since this one loaded is no
@@ -710,12 +917,12 @@ TGesamtErgebnis SpeichereMitAngaben(
         "zustand_medium, zustand_huelle, standort, verliehen_an, verliehen_seit, wunschliste, "
         "gekauft_am, preis_cent, seitenwechsel, werte FROM angaben WHERE id = ?2");
     std::size_t beendet = 0;
-    for (const auto &[id, sum] : aktuell) {
+    for (const auto &[id, zeile] : aktuell) {
         if (behalten.count(id))
             continue;
         const bool fremd = gleicheDatei && !Stand.Zeilen.count(id);
         if (fremd && verwaistInDb.count(id)) {
-            behalten.insert(id);
+            behalten.emplace(id, TAngabenStand::TZeile{zeile.Summe, 0});
             continue;
         }
         beenden.Zahl(1, n);
@@ -735,7 +942,10 @@ TGesamtErgebnis SpeichereMitAngaben(
     if (neu.empty() && beendet == 0 && summe == s.Pruefsumme && !s.NeueGeneration && bekanntGenau) {
         Fuehre(d, "ROLLBACK");
         transaktion.Offen = false;
-        return NurSammlung(Sammlungsdatei, Sammlung, Haken);
+        const TGesamtErgebnis e = NurSammlung(Sammlungsdatei, Sammlung, Haken);
+        if (e == TGesamtErgebnis::Ok)
+            MerkeGespeichert(Sammlung);
+        return e;
     }
     if (Haken)
         Haken(TSpeicherSchritt::AngabenBegonnen);
@@ -777,16 +987,15 @@ TGesamtErgebnis SpeichereMitAngaben(
         Haken(TSpeicherSchritt::Abgeschlossen);
 
     // The rows of generation n as this program now knows them.
-    std::unordered_map<std::int64_t, std::uint64_t> zeilen;
-    for (std::int64_t id : behalten)
-        zeilen[id] = aktuell.at(id);
+    std::unordered_map<std::int64_t, TAngabenStand::TZeile> zeilen = std::move(behalten);
     for (const TNeueZeile &z : neu) {
         if (z.Angaben)
             z.Angaben->Zeile = z.Id;
         else
             Stand.Verwaiste[z.Verwaist].Angaben.Zeile = z.Id;
-        zeilen[z.Id] = z.Summe;
+        zeilen[z.Id] = z.Zeile;
     }
+    MerkeGespeichert(Sammlung);
     // Orphans copied from rows this program did not load stay unknown to it, so
     // that its next save leaves them alone; the next load shows them.
     Stand.Zeilen = std::move(zeilen);

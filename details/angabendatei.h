@@ -18,11 +18,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "model/cdidentitaet.h"
+#include "model/sammlungsdatei.h"
 #include "model/tcdsammlung.h"
 
 // Details whose medium is not in the collection: another program changed the
@@ -52,10 +54,17 @@ public:
     bool Unlesbar = false;
 
     // For the file: the collection and the generation these rows belong to,
-    // and each known row's sum of its identity and values.
+    // and each known row's sum of its identity and values, and the sum of its
+    // identity alone (by which a save knows an unchanged medium without
+    // looking at its values, see TCDAngaben::WieGespeichert).
+    struct TZeile
+    {
+        std::uint64_t Summe;
+        std::uint64_t Schluessel;
+    };
     std::string Datei;
     std::int64_t Generation = 0;
-    std::unordered_map<std::int64_t, std::uint64_t> Zeilen;
+    std::unordered_map<std::int64_t, TZeile> Zeilen;
 };
 
 enum class TAngabenErgebnis
@@ -76,6 +85,19 @@ bool GibtEsAngaben(const std::string &Sammlungsdatei);
 // writes nothing.
 TAngabenErgebnis LadeAngaben(
     const std::string &Sammlungsdatei, std::uint64_t Pruefsumme, TCDSammlung &Sammlung, TAngabenStand &Stand);
+
+// LadeSammlung and LadeAngaben in one: the details file is read on a thread
+// of its own while the ".CDs" is read, then the rows meet their media. The
+// result is what the two calls give, one after the other: Stand is touched
+// only when the collection was read (Sammlung then replaced), and Angaben is
+// Ok when it was not.
+struct TLadeMitAngaben
+{
+    TLadeErgebnis Sammlung;
+    TAngabenErgebnis Angaben;
+};
+TLadeMitAngaben LadeMitAngaben(const std::string &Sammlungsdatei, std::unique_ptr<TCDSammlung> &Sammlung,
+    TAngabenStand &Stand, TLadeUmfang Umfang = TLadeUmfang::Ganz);
 
 enum class TGesamtErgebnis
 {

@@ -1,17 +1,19 @@
 #include "model/cdidentitaet.h"
 
 namespace {
-void Zahl16(std::string &Aus, std::uint16_t Wert)
+char *Zahl16(char *Aus, std::uint16_t Wert)
 {
-    Aus.push_back(static_cast<char>(Wert & 0xFF));
-    Aus.push_back(static_cast<char>(Wert >> 8));
+    *Aus++ = static_cast<char>(Wert & 0xFF);
+    *Aus++ = static_cast<char>(Wert >> 8);
+    return Aus;
 }
 
 // With its length in front, so that no two sequences of texts run together.
-void Text(std::string &Aus, std::string_view Wert)
+char *Text(char *Aus, std::string_view Wert)
 {
-    Zahl16(Aus, static_cast<std::uint16_t>(Wert.size()));
-    Aus.append(Wert);
+    Aus = Zahl16(Aus, static_cast<std::uint16_t>(Wert.size()));
+    Wert.copy(Aus, Wert.size());
+    return Aus + Wert.size();
 }
 } // namespace
 
@@ -24,18 +26,20 @@ std::string CDIdentitaet(const TCD &CD)
 
 void CDIdentitaet(const TCD &CD, std::string &s)
 {
-    s.clear();
-    s.reserve(16 + CD.CDTitelView().size() + CD.CDInterpretView().size() + CD.QuelleView().size());
-    s.push_back(static_cast<char>(CD.GetTyp()));
-    s.push_back(static_cast<char>(CD.GetCDZahl()));
-    Zahl16(s, CD.GetBandlaenge().InSekunden());
-    Zahl16(s, CD.GetSpieldauer().InSekunden());
-    Zahl16(s, CD.GetRestzeit().InSekunden());
-    s.push_back(static_cast<char>(CD.GetNoiseRed()));
-    s.push_back(CD.GetGemischt() ? 1 : 0);
-    Text(s, CD.CDTitelView());
-    Text(s, CD.CDInterpretView());
-    Text(s, CD.QuelleView());
+    const std::string_view titel = CD.CDTitelView(), interpret = CD.CDInterpretView(), quelle = CD.QuelleView();
+    // Sized once and filled in place: a load and a save make it for every medium.
+    s.resize(16 + titel.size() + interpret.size() + quelle.size());
+    char *p = s.data();
+    *p++ = static_cast<char>(CD.GetTyp());
+    *p++ = static_cast<char>(CD.GetCDZahl());
+    p = Zahl16(p, CD.GetBandlaenge().InSekunden());
+    p = Zahl16(p, CD.GetSpieldauer().InSekunden());
+    p = Zahl16(p, CD.GetRestzeit().InSekunden());
+    *p++ = static_cast<char>(CD.GetNoiseRed());
+    *p++ = CD.GetGemischt() ? 1 : 0;
+    p = Text(p, titel);
+    p = Text(p, interpret);
+    Text(p, quelle);
 }
 
 bool ZerlegeIdentitaet(std::string_view I, TCDKennung &K)

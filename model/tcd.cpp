@@ -298,6 +298,8 @@ void TCD::SetzeAngaben(const TCDAngaben &A)
         *m_angaben = A;
     else
         m_angaben = std::make_unique<TCDAngaben>(A);
+    if (m_angaben)
+        m_angaben->WieGespeichert = false;
 }
 
 void TCD::SetzeAngaben(TCDAngaben &&A)
@@ -308,6 +310,17 @@ void TCD::SetzeAngaben(TCDAngaben &&A)
         *m_angaben = std::move(A);
     else
         m_angaben = std::make_unique<TCDAngaben>(std::move(A));
+    if (m_angaben)
+        m_angaben->WieGespeichert = false;
+}
+
+void TCD::SetzeAngaben(std::unique_ptr<TCDAngaben> A)
+{
+    if (A && A->Leer())
+        A.reset();
+    m_angaben = std::move(A);
+    if (m_angaben)
+        m_angaben->WieGespeichert = false;
 }
 
 void TCD::SetzeSeitenwechsel(std::uint16_t Position)

@@ -127,6 +127,8 @@ public:
     // Takes A; details without any value leave the medium without details.
     void SetzeAngaben(const TCDAngaben &A);
     void SetzeAngaben(TCDAngaben &&A);
+    // The same without a copy (a load's reader made them on its own thread).
+    void SetzeAngaben(std::unique_ptr<TCDAngaben> A);
     void EntferneAngaben() { m_angaben.reset(); }
     // Moves the details of Alt to this medium (none stay with Alt).
     void UebernimmAngaben(TCD &Alt) { m_angaben = std::move(Alt.m_angaben); }

@@ -16,7 +16,9 @@ auto Werte(const TCDAngaben &A)
 
 bool TCDAngaben::Leer() const
 {
-    return GleicheWerte(TCDAngaben());
+    // One empty set for every call: a load asks it of every medium with details.
+    static const TCDAngaben leer;
+    return GleicheWerte(leer);
 }
 
 bool TCDAngaben::GleicheWerte(const TCDAngaben &Andere) const

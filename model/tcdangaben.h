@@ -34,6 +34,10 @@ struct TCDAngaben
     // saved. Bookkeeping of the file, not part of the values: a save updates
     // it on media it only reads.
     mutable std::int64_t Zeile = 0;
+    // The values are row Zeile's as it was read or written, so that a save
+    // need not look at them again. Bookkeeping like Zeile; TCD::SetzeAngaben,
+    // the one way a medium's values change, clears it.
+    mutable bool WieGespeichert = false;
 
     // No value is set: such details take no row.
     bool Leer() const;

@@ -420,8 +420,8 @@ void THauptfenster::Laden()
     // go unnoticed.
     m_standPfad = DateiPfad(m_dateiname);
     m_stand = TDateiStand::Von(m_standPfad);
-    std::uint64_t summe = 0;
-    const TLadeErgebnis ergebnis = LadeSammlung(m_standPfad, m_sammlung, GibtEsAngaben(m_standPfad) ? &summe : nullptr);
+    TAngabenStand angaben;
+    const auto [ergebnis, angabenErgebnis] = LadeMitAngaben(m_standPfad, m_sammlung, angaben);
     if (ergebnis != TLadeErgebnis::Ok)
         MessageBox(this, AnsiInQString(Meldung(ergebnis)), AnsiInQString(DateiFehlerTitel), MB_OK | MB_ICONEXCLAMATION);
     if (ergebnis == TLadeErgebnis::Ok)
@@ -433,14 +433,14 @@ void THauptfenster::Laden()
         ZeigeZustand();
         return;
     }
-    m_angaben = TAngabenStand();
+    m_angaben = std::move(angaben);
     if (ergebnis == TLadeErgebnis::Lesefehler) {
         // Go on with a new empty collection, as "&Neu" does.
         m_sammlung = std::make_unique<TCDSammlung>(1, 1);
         m_dateiname.clear();
-    } else if (const TAngabenErgebnis angaben = LadeAngaben(m_standPfad, summe, *m_sammlung, m_angaben);
-               angaben != TAngabenErgebnis::Ok) {
-        MessageBox(this, AnsiInQString(Meldung(angaben)), AnsiInQString(DateiFehlerTitel), MB_OK | MB_ICONEXCLAMATION);
+    } else if (angabenErgebnis != TAngabenErgebnis::Ok) {
+        MessageBox(
+            this, AnsiInQString(Meldung(angabenErgebnis)), AnsiInQString(DateiFehlerTitel), MB_OK | MB_ICONEXCLAMATION);
     }
     m_aktuelleCD = nullptr;
     m_geaendert = false;

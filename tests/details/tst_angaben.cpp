@@ -50,14 +50,12 @@ struct TGeladen
     TAngabenStand Stand;
 };
 
+// As the programs load: the details read beside the ".CDs".
 TGeladen Lade(const QString &Datei)
 {
     TGeladen g;
-    std::uint64_t summe = 0;
-    const std::string d = Datei.toStdString();
-    if (LadeSammlung(d, g.Sammlung, &summe) != TLadeErgebnis::Ok)
-        return g;
-    if (LadeAngaben(d, summe, *g.Sammlung, g.Stand) != TAngabenErgebnis::Ok)
+    const TLadeMitAngaben e = LadeMitAngaben(Datei.toStdString(), g.Sammlung, g.Stand);
+    if (e.Sammlung != TLadeErgebnis::Ok || e.Angaben != TAngabenErgebnis::Ok)
         g.Sammlung.reset();
     return g;
 }
@@ -268,6 +266,72 @@ private slots:
         QVERIFY(Finde(*wieder.Sammlung, "A")->Angaben());
     }
 
+    // Each way a medium's values change after a load: the save writes them,
+    // though the changed details may be a copy of the loaded ones (which
+    // carries their row and their mark of being saved).
+    void werteAenderungenWerdenGespeichert_data()
+    {
+        QTest::addColumn<int>("aenderung");
+        const char *namen[] = {"Kopie", "verschoben", "Seitenwechsel", "Schritt", "Schritt zurueck", "Arbeitskopie"};
+        for (int i = 0; i < int(std::size(namen)); ++i)
+            QTest::newRow(namen[i]) << i;
+    }
+    void werteAenderungenWerdenGespeichert()
+    {
+        QFETCH(int, aenderung);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath("S.CDs");
+        TGeladen g;
+        g.Sammlung = std::make_unique<TCDSammlung>();
+        for (const char *name : {"A", "B"}) {
+            auto cd = Medium(name);
+            cd->SetzeAngaben(Angaben(name));
+            g.Sammlung->Insert(cd);
+        }
+        QVERIFY(Speichere(datei, g));
+        g = Lade(datei);
+        TCDSammlung &s = *g.Sammlung;
+        TCD *aktuell = nullptr;
+        TArbeitsstand stand{s, aktuell};
+        TCDAngaben neu = *Finde(s, "A")->Angaben();
+        neu.Jahr = 2010;
+        std::uint16_t jahr = 2010, seite = 0;
+        switch (aenderung) {
+        case 0: Finde(s, "A")->SetzeAngaben(neu); break;
+        case 1: Finde(s, "A")->SetzeAngaben(std::move(neu)); break;
+        case 2:
+            Finde(s, "A")->SetzeSeitenwechsel(3);
+            jahr = 1999;
+            seite = 3;
+            break;
+        case 3: QVERIFY(TAngabenSchritt::Setze(stand, *Finde(s, "A"), neu)); break;
+        case 4: {
+            // Saved with the change, then undone: the values saved before.
+            auto schritt = TAngabenSchritt::Setze(stand, *Finde(s, "A"), neu);
+            QVERIFY(schritt);
+            QVERIFY(Speichere(datei, g));
+            QCOMPARE(Lade(datei).Sammlung->At(0)->Angaben()->Jahr, std::uint16_t(2010));
+            QVERIFY(schritt->Rueckgaengig(stand));
+            jahr = 1999;
+            break;
+        }
+        case 5: {
+            TCD *a = Finde(s, "A");
+            auto kopie = a->Arbeitskopie();
+            kopie->SetzeAngaben(neu);
+            QCOMPARE(ErsetzeCD(s, a, kopie), TEinfuegen::Eingefuegt);
+            break;
+        }
+        default: break;
+        }
+        QVERIFY(Speichere(datei, g));
+        const TGeladen wieder = Lade(datei);
+        PruefeZuordnung(wieder, 2);
+        QCOMPARE(Finde(*wieder.Sammlung, "A")->Angaben()->Jahr, jahr);
+        QCOMPARE(Finde(*wieder.Sammlung, "A")->Seitenwechsel(), seite);
+        QCOMPARE(Finde(*wieder.Sammlung, "B")->Angaben()->Jahr, std::uint16_t(1999));
+    }
+
     void geloeschtesMediumNimmtSeineAngabenMit()
     {
         QTemporaryDir ordner;
@@ -327,6 +391,65 @@ private slots:
         Finde(*g.Sammlung, "A")->SetzeAngaben(Angaben("A", 2002));
         QVERIFY(Speichere(fremd, g));
         QCOMPARE(Lade(fremd).Sammlung->At(0)->Angaben()->Jahr, std::uint16_t(2002));
+    }
+
+    // "Speichern unter" with nothing changed since the load (every medium's
+    // details still marked as their row's): onto a new name and onto another
+    // collection with details of its own, orphans included; the file loaded
+    // stays as it was, and the copy is the program's file from then on.
+    void speichernUnterUnveraendert()
+    {
+        QTemporaryDir ordner;
+        const QString alt = ordner.filePath("Alt.CDs"), neu = ordner.filePath("Neu.CDs"),
+                      fremd = ordner.filePath("Fremd.CDs");
+        TGeladen f;
+        f.Sammlung = std::make_unique<TCDSammlung>();
+        for (const char *name : {"X", "Y"}) {
+            auto cd = Medium(name);
+            cd->SetzeAngaben(Angaben(name));
+            f.Sammlung->Insert(cd);
+        }
+        QVERIFY(Speichere(fremd, f));
+        TGeladen g;
+        g.Sammlung = std::make_unique<TCDSammlung>();
+        for (const char *name : {"A", "B", "C"}) {
+            auto cd = Medium(name);
+            cd->SetzeAngaben(Angaben(name));
+            g.Sammlung->Insert(cd);
+        }
+        QVERIFY(Speichere(alt, g));
+        // C's details become an orphan: another program renamed C.
+        g.Sammlung->Remove(Finde(*g.Sammlung, "C"));
+        auto c2 = Medium("C2");
+        g.Sammlung->Insert(c2);
+        QCOMPARE(SpeichereSammlung(alt.toStdString(), *g.Sammlung), TSpeicherErgebnis::Ok);
+        g = Lade(alt);
+        QCOMPARE(int(g.Stand.Verwaiste.size()), 1);
+        QVERIFY(Speichere(alt, g));
+        g = Lade(alt);
+        const QByteArray altAngaben = Inhalt(alt + ".details");
+
+        for (const QString &ziel : {neu, fremd}) {
+            QVERIFY(Speichere(ziel, g));
+            const TGeladen w = Lade(ziel);
+            PruefeZuordnung(w, 3);
+            QVERIFY(!Finde(*w.Sammlung, "C2")->Angaben());
+            QCOMPARE(int(w.Stand.Verwaiste.size()), 1);
+            QCOMPARE(QString::fromStdString(w.Stand.Verwaiste[0].Angaben.Label), QStringLiteral("C"));
+        }
+        QCOMPARE(Inhalt(alt + ".details"), altAngaben);
+        // On from the copy: a change saved there, every row once.
+        TCDAngaben b = *Finde(*g.Sammlung, "B")->Angaben();
+        b.Jahr = 2003;
+        Finde(*g.Sammlung, "B")->SetzeAngaben(b);
+        QVERIFY(Speichere(fremd, g));
+        QVERIFY(Speichere(fremd, g));
+        const TGeladen w = Lade(fremd);
+        PruefeZuordnung(w, 3);
+        QCOMPARE(Finde(*w.Sammlung, "B")->Angaben()->Jahr, std::uint16_t(2003));
+        QCOMPARE(Finde(*w.Sammlung, "A")->Angaben()->Jahr, std::uint16_t(1999));
+        QCOMPARE(int(w.Stand.Verwaiste.size()), 1);
+        QCOMPARE(Inhalt(alt + ".details"), altAngaben);
     }
 
     // Another program changes the ".CDs": details whose medium is gone are
@@ -477,6 +600,77 @@ private slots:
         QVERIFY(w.Stand.Verwaiste.empty());
     }
 
+    // "Speichern unter" over an older state of the same collection (the same
+    // identities, no details, or details of its own), killed at each step:
+    // the details saved never go to the older file's media.
+    void absturzBeimSpeichernUnter_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<bool>("zielMitAngaben");
+        const std::pair<const char *, TSpeicherSchritt> schritte[]
+            = {{"Zeilen geschrieben", TSpeicherSchritt::AngabenBegonnen},
+                {"Generation vorgemerkt", TSpeicherSchritt::AngabenVorgemerkt},
+                {"Sammlung ersetzt", TSpeicherSchritt::SammlungErsetzt},
+                {"abgeschlossen", TSpeicherSchritt::Abgeschlossen}};
+        for (const auto &[name, schritt] : schritte)
+            for (bool mit : {false, true})
+                QTest::addRow("%s%s", name, mit ? ", Ziel mit Angaben" : "") << int(schritt) << mit;
+    }
+    void absturzBeimSpeichernUnter()
+    {
+        QFETCH(int, schritt);
+        QFETCH(bool, zielMitAngaben);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath("S.CDs"), ziel = ordner.filePath("U.CDs");
+        TGeladen u;
+        u.Sammlung = std::make_unique<TCDSammlung>();
+        for (const char *name : {"A", "B", "D"}) {
+            auto cd = Medium(name);
+            if (zielMitAngaben)
+                cd->SetzeAngaben(Angaben(name, 1977));
+            u.Sammlung->Insert(cd);
+        }
+        QVERIFY(Speichere(ziel, u));
+        TGeladen g;
+        g.Sammlung = std::make_unique<TCDSammlung>();
+        for (const char *name : {"A", "B", "C"}) {
+            auto cd = Medium(name);
+            cd->SetzeAngaben(Angaben(name));
+            g.Sammlung->Insert(cd);
+        }
+        QVERIFY(Speichere(datei, g));
+        const QByteArray vorher = Inhalt(ziel);
+
+        const pid_t kind = ::fork();
+        QVERIFY(kind >= 0);
+        if (kind == 0) {
+            TGeladen k = Lade(datei);
+            Speichere(ziel, k, [schritt](TSpeicherSchritt S) {
+                if (int(S) == schritt)
+                    ::raise(SIGKILL);
+            });
+            ::_exit(4);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(kind, &status, 0), kind);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        TGeladen w = Lade(ziel);
+        QVERIFY(w.Sammlung);
+        const bool ersetzt = Inhalt(ziel) != vorher;
+        QCOMPARE(ersetzt, schritt >= int(TSpeicherSchritt::SammlungErsetzt));
+        const std::uint16_t jahr = ersetzt ? 1999 : 1977;
+        const int anzahl = ersetzt || zielMitAngaben ? 3 : 0;
+        PruefeZuordnung(w, anzahl);
+        QVERIFY(w.Stand.Verwaiste.empty());
+        for (int i = 0; i < w.Sammlung->Count() && anzahl; ++i)
+            QCOMPARE(w.Sammlung->At(i)->Angaben()->Jahr, jahr);
+        QVERIFY(Speichere(ziel, w));
+        w = Lade(ziel);
+        PruefeZuordnung(w, anzahl);
+        QVERIFY(w.Stand.Verwaiste.empty());
+    }
+
     // Undo and redo carry the details: their own step, and the change of a
     // medium, whose details move with its titles both ways.
     void rueckgaengig()
@@ -529,6 +723,12 @@ private slots:
         QCOMPARE(LadeSammlung(datei.toStdString(), s, &summe), TLadeErgebnis::Ok);
         TAngabenStand stand;
         QCOMPARE(LadeAngaben(datei.toStdString(), summe, *s, stand), TAngabenErgebnis::NichtLesbar);
+        std::unique_ptr<TCDSammlung> beide;
+        TAngabenStand standBeide;
+        const TLadeMitAngaben e = LadeMitAngaben(datei.toStdString(), beide, standBeide);
+        QCOMPARE(e.Sammlung, TLadeErgebnis::Ok);
+        QCOMPARE(e.Angaben, TAngabenErgebnis::NichtLesbar);
+        QVERIFY(standBeide.Unlesbar);
         s->At(0)->SetzeAngaben(Angaben("A"));
         QCOMPARE(SpeichereMitAngaben(datei.toStdString(), *s, stand), TGesamtErgebnis::AngabenFehler);
         QCOMPARE(Inhalt(datei), cds);
