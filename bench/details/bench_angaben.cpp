@@ -81,9 +81,8 @@ struct TGeladen
 TGeladen Lade(const std::string &Datei, benchmark::State &State)
 {
     TGeladen g;
-    std::uint64_t summe = 0;
-    if (LadeSammlung(Datei, g.Sammlung, GibtEsAngaben(Datei) ? &summe : nullptr) != TLadeErgebnis::Ok
-        || LadeAngaben(Datei, summe, *g.Sammlung, g.Stand) != TAngabenErgebnis::Ok)
+    const TLadeMitAngaben e = LadeMitAngaben(Datei, g.Sammlung, g.Stand);
+    if (e.Sammlung != TLadeErgebnis::Ok || e.Angaben != TAngabenErgebnis::Ok)
         State.SkipWithError("load failed");
     return g;
 }
@@ -147,9 +146,10 @@ void BM_EinMediumGeaendert(benchmark::State &State)
 
 } // namespace
 
-BENCHMARK(BM_EinMediumGeaendert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Laden)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LadenSpeichern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EinMediumGeaendert)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+// The details are read on a thread of their own: the CPU column is the process's.
+BENCHMARK(BM_Laden)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LadenSpeichern)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlleAngabenGeaendert)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
