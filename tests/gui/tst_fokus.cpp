@@ -4,6 +4,7 @@
 // these faults only show here.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QListView>
 #include <QListWidget>
@@ -234,20 +235,29 @@ private slots:
     {
         THauptfenster f;
         ZeigeUndWarte(&f);
-        QPoint mitteBox;
+        // The window manager may place the box a moment after it is shown
+        // (later on a busy machine): it counts once it is centred, or as it
+        // stands after five seconds.
+        QPoint abstand;
+        bool gesehen = false;
+        QElapsedTimer seitBox;
         QTimer uhr;
         QObject::connect(&uhr, &QTimer::timeout, [&] {
             auto *box = AktivesFenster<QMessageBox>();
-            if (!box || !mitteBox.isNull())
+            if (!box || gesehen)
                 return;
-            mitteBox = box->frameGeometry().center();
-            box->close();
+            if (!seitBox.isValid())
+                seitBox.start();
+            abstand = box->frameGeometry().center() - f.frameGeometry().center();
+            if (abstand.manhattanLength() < 60 || seitBox.hasExpired(5000)) {
+                gesehen = true;
+                box->close();
+            }
         });
         uhr.start(50);
         f.SetzeDateiname(QStringLiteral("/gibt/es/nicht.CDs"));
         f.Laden();
-        QVERIFY(!mitteBox.isNull());
-        const QPoint abstand = mitteBox - f.frameGeometry().center();
+        QVERIFY(gesehen);
         QVERIFY2(abstand.manhattanLength() < 60, qPrintable(QStringLiteral("%1,%2").arg(abstand.x()).arg(abstand.y())));
     }
     // Alt and a letter lead to the one control that shows it: Alt+N to the
