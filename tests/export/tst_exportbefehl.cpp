@@ -344,6 +344,9 @@ void TstExportBefehl::endungDesFormats_data()
     QTest::addColumn<QString>("datei");
     QTest::newRow("dBase") << QList<TSchritt>{Format(102), Ok()} << "ohne.DBF";
     QTest::newRow("ASCII") << QList<TSchritt>{Format(101), Ok(), Ok()} << "ohne.ASC";
+    QTest::newRow("CSV") << QList<TSchritt>{Format(103), Ok(), Ok()} << "ohne.csv";
+    QTest::newRow("XLSX") << QList<TSchritt>{Format(104), Ok()} << "ohne.xlsx";
+    QTest::newRow("JSON") << QList<TSchritt>{Format(105)} << "ohne.json";
 }
 
 // A name typed without an extension is written with the format's.

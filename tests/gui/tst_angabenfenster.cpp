@@ -351,6 +351,62 @@ private slots:
         QVERIFY(m_meldungen.Aufrufe.back().Text.contains(Text("Die weiteren Angaben können nicht geschrieben")));
     }
 
+    // A step on a medium with details, undone: the collection and its
+    // details file saved then are byte for byte those saved before it; made
+    // again, those saved after it.
+    void schrittGegenDieDateien_data()
+    {
+        QTest::addColumn<int>("befehl");
+        QTest::addColumn<QList<TDialogAktion>>("aktionen");
+        QTest::addColumn<QList<int>>("antworten");
+        QTest::newRow("Weitere Angaben") << Befehl::WeitereAngaben << QList<TDialogAktion>{[](TDialog &D) {
+            Tippe(D, 101, "1987");
+            Tippe(D, 110, "Bernd");
+            Druecke(D, 1);
+        }} << QList<int>{};
+        QTest::newRow("CD ändern") << Befehl::CDAendern << QList<TDialogAktion>{[](TDialog &D) {
+            Tippe(D, 111, "Alpha neu");
+            Druecke(D, 1);
+        }} << QList<int>{};
+        QTest::newRow("CD löschen") << Befehl::CDLoeschen << QList<TDialogAktion>{} << QList<int>{IDYES, IDOK};
+        QTest::newRow("Zurückgegeben") << Befehl::VerlieheneCDs << QList<TDialogAktion>{[](TDialog &D) {
+            WaehleZeile(D, 101, 0);
+            Druecke(D, 102);
+            Druecke(D, 1);
+        }} << QList<int>{};
+    }
+    void schrittGegenDieDateien()
+    {
+        QFETCH(int, befehl);
+        QFETCH(QList<TDialogAktion>, aktionen);
+        QFETCH(QList<int>, antworten);
+        QTemporaryDir ordner;
+        TDateiDialogAttrappe dateien;
+        THauptfenster f;
+        Fuege(f, "Beta", "2019-02-03");
+        f.SetzeAktuelleCD(Fuege(f, "Alpha", "2021-05-01"));
+        const auto speichere = [&](const char *Name) {
+            const QString pfad = ordner.filePath(QString::fromLatin1(Name));
+            dateien.Waehle(pfad);
+            m_meldungen.Antworte({IDYES});
+            f.Befehl(Befehl::SpeichernUnter);
+            m_meldungen.Leeren();
+            return QList<QByteArray>{Inhalt(pfad), Inhalt(pfad + ".details")};
+        };
+        const QList<QByteArray> vorher = speichere("vorher.CDs");
+        QVERIFY(!vorher[1].isEmpty());
+        for (int a : antworten)
+            m_meldungen.Antworte({a});
+        MitDialogen(f, befehl, std::vector<TDialogAktion>(aktionen.begin(), aktionen.end()));
+        QVERIFY(f.Geaendert());
+        const QList<QByteArray> nachher = speichere("nachher.CDs");
+        QVERIFY(nachher != vorher);
+        f.Befehl(Befehl::Rueckgaengig);
+        QCOMPARE(speichere("zurueck.CDs"), vorher);
+        f.Befehl(Befehl::Wiederholen);
+        QCOMPARE(speichere("wieder.CDs"), nachher);
+    }
+
 private:
     TMeldungsAttrappe m_meldungen;
 };

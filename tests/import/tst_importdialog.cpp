@@ -133,6 +133,45 @@ private slots:
         QCOMPARE(SchreibeSammlung(fenster.Sammlung()), nachher);
     }
 
+    // An import that brings details: undone, the collection and its details
+    // file saved then are byte for byte those saved before; made again, those
+    // saved after.
+    void SchrittMitAngaben()
+    {
+        TMeldungsAttrappe meldungen;
+        TDateiDialogAttrappe dateien;
+        THauptfenster fenster;
+        fenster.SetzeSammlung(zufall::Sammlung(17, 4));
+        const QString csv = Datei("angaben.csv",
+            "Titel;Interpret;Art;Spieldauer;Jahr;Genre\nVier;D;CD;40:00;1999;Jazz\nFuenf;E;MC;30:00;1984;Rock\n");
+        const auto speichere = [&](const char *Name) {
+            const QString pfad = m_ordner.filePath(QString::fromLatin1(Name));
+            dateien.Waehle(pfad);
+            fenster.Befehl(Befehl::SpeichernUnter);
+            QFile cds(pfad);
+            QFile angaben(pfad + ".details");
+            cds.open(QIODevice::ReadOnly);
+            angaben.open(QIODevice::ReadOnly);
+            return QList<QByteArray>{cds.readAll(), angaben.readAll()};
+        };
+        const QList<QByteArray> vorher = speichere("vorher.CDs");
+        TDialogTreiber treiber{[&](TDialog &D) {
+            Waehle(D, TImportFormat::Csv, csv);
+            Vorschau(D);
+            QCOMPARE(Summe(D), "2 neu, 0 doppelt, 0 abgelehnt");
+            D.Control<QPushButton>(1)->click();
+        }};
+        fenster.Aktion(Befehl::Importieren)->trigger();
+        QCOMPARE(treiber.Gelaufen(), 1);
+        const QList<QByteArray> nachher = speichere("nachher.CDs");
+        QVERIFY(nachher[1].size() > vorher[1].size());
+        fenster.Rueckgaengig();
+        QCOMPARE(speichere("zurueck.CDs"), vorher);
+        fenster.Wiederholen();
+        QCOMPARE(speichere("wieder.CDs"), nachher);
+        QVERIFY(meldungen.Aufrufe.empty());
+    }
+
     // Abbruch after a preview changes nothing; a changed option drops the preview.
     void AbbruchUndVeraltet()
     {
