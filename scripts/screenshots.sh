@@ -3,14 +3,19 @@
 # driven through the keyboard as a user would; they go into docs/.
 #   scripts/screenshots.sh [BUILD-DIR]      (default: build; relative to the project)
 # With WEITERE=DIR the other dialogs and message boxes are taken as well, into DIR.
+# A second run at QT_SCALE_FACTOR=2 takes the pictures of working in the
+# window (the filter, the menu "Bearbeiten", the window maximised) as NAME-2x.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" != "--innen" ]; then
     bau=$(cd "${1:-build}" && pwd)
-    exec tests/gui/mit-x-server.sh "$(pwd)/scripts/screenshots.sh" --innen "$bau" "$(pwd)/docs"
+    tests/gui/mit-x-server.sh "$(pwd)/scripts/screenshots.sh" --innen "$bau" "$(pwd)/docs"
+    QT_SCALE_FACTOR=2 exec tests/gui/mit-x-server.sh "$(pwd)/scripts/screenshots.sh" --innen "$bau" "$(pwd)/docs" -2x
 fi
 bau=$2
 ziel=$3
+# The scaled run: the window's pictures only, named with this ending.
+endung=${4:-}
 arbeit=$(mktemp -d)
 programm=""
 trap '[ -n "$programm" ] && kill "$programm" 2>/dev/null; rm -rf "$arbeit"' EXIT
@@ -62,6 +67,49 @@ weitere() {
 taste() {
     xdotool key --delay 80 "$@"
 }
+# The client area of window $1 on the screen: X, Y, WIDTH, HEIGHT.
+lage() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+# The active window's frame on the screen as WxH+X+Y.
+rahmen() {
+    local w rand links rechts oben unten
+    w=$(xdotool getactivewindow)
+    lage "$w"
+    rand=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r links rechts oben unten <<<"$rand"
+    echo "$((WIDTH + links + rechts))x$((HEIGHT + oben + unten))+$((X - links))+$((Y - oben))"
+}
+# The screen within the active window's frame, with an open menu in it.
+foto_mit_menue() {
+    import -window root -crop "$(rahmen)" +repage "$ziel/$1.png"
+    echo "$ziel/$1.png"
+}
+maximiert() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+# A double click on the title bar, as a user maximises (and restores) a
+# window; waits until the window manager says it is done.
+titelleiste_doppelklick() {
+    local w rand links rechts oben unten i=0
+    w=$(xdotool getactivewindow)
+    lage "$w"
+    rand=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r links rechts oben unten <<<"$rand"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y - oben / 2)) click --repeat 2 --delay 80 1
+    until { [ "$1" = an ] && maximiert "$w"; } || { [ "$1" = aus ] && ! maximiert "$w"; }; do
+        i=$((i + 1))
+        if [ "$i" -gt 200 ]; then
+            echo "Maximieren $1: das Fenster folgte nicht" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+    sleep 0.5
+}
 
 # From the collection's folder, so the file dialogs show it.
 cd "$arbeit"
@@ -69,14 +117,40 @@ cd "$arbeit"
 programm=$!
 warte "Kelvorin Varelto"
 
+# "CD auswählen" narrowed by its filter as the text is typed.
+taste alt+c a
+warte "CD auswählen"
+taste alt+f
+xdotool type --delay 80 "mi"
+sleep 0.3
+foto "waehle-cd-filter$endung"
+taste Escape
+warte "Kelvorin Varelto"
+
 # "CD auswählen" on the medium with the long comment.
 taste alt+c a
 warte "CD auswählen"
 for i in $(seq 0 "$lang"); do taste Down; done # the first Down selects line 0
-foto waehle-cd
+[ -n "$endung" ] || foto waehle-cd
 taste Return
 warte "Kelvorin Varelto"
-foto hauptfenster
+[ -n "$endung" ] || foto hauptfenster
+
+# "&Bearbeiten" open after a step (a new sort order), which undo then takes back.
+taste alt+c d
+warte "CD-Sammlung sortieren"
+taste Return
+warte "Kelvorin Varelto"
+taste alt+b
+sleep 0.5
+foto_mit_menue "bearbeiten-menue$endung"
+taste Escape ctrl+z
+
+# Maximised: the comment takes the room.
+titelleiste_doppelklick an
+foto "hauptfenster-maximiert$endung"
+[ -z "$endung" ] || exit 0
+titelleiste_doppelklick aus
 
 taste alt+c w
 warte "Weitere Angaben"
