@@ -6,6 +6,13 @@
 # the user's settings.
 function(varelto_add_test name)
     cmake_parse_arguments(ARG "CLI" "" "SOURCES;LIBS" ${ARGN})
+    # A word it does not know would be taken for a source file or dropped.
+    if(ARG_UNPARSED_ARGUMENTS OR ARG_KEYWORDS_MISSING_VALUES)
+        message(FATAL_ERROR "varelto_add_test(${name}): unknown or empty: ${ARG_UNPARSED_ARGUMENTS} ${ARG_KEYWORDS_MISSING_VALUES}")
+    endif()
+    if(NOT ARG_SOURCES)
+        message(FATAL_ERROR "varelto_add_test(${name}): no SOURCES")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test varelto_testhilfe varelto_attrappen ${ARG_LIBS})

@@ -59,7 +59,6 @@ private:
     bool Bit(std::int32_t Maske) const { return (m_layout & Maske) != 0; }
     double Titelblock(const TSeite &S) const;
     double Kopfzeile(const TSeite &S, std::uint16_t Page) const;
-    double SchlichteListe(const TSeite &S, double Y);
     double Tabelle(const TSeite &S, double Y);
     void Endemarke(const TSeite &S, double Y) const;
     // Unten: where the body ended.

@@ -25,10 +25,8 @@ public:
     void BeginDocument(std::int16_t StartPage, std::int16_t EndPage, std::uint16_t Flags) override;
     void PrintPage(std::uint16_t Page, TDruckRechteck &Rect, std::uint16_t Flags) override;
 
-    // Progress, for the tests: the index of the first title not yet begun,
-    // and the lines printed of the comment under way (-1 for none): the
-    // medium's while no title has begun, else that of the title before.
-    std::uint16_t NaechsterTitel() const { return m_naechsterTitel; }
+    // The lines printed of the comment under way (-1 for none): the medium's
+    // while no title has begun, else that of the title before.
     std::int16_t KommentarZeile() const { return m_kommentarZeile; }
 
 private:

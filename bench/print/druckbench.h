@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 #include "print/druckedokument.h"
 #include "print/tprintout.h"
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "kelvorin/kelvorin.h"
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 
 namespace {
 const QByteArray Ohne = QByteArray("<none>");

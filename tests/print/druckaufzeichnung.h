@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 #include "print/druckedokument.h"
 #include "print/tprintout.h"
 

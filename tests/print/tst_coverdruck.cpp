@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "model/tcd.h"
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 #include "print/covertexte.h"
 #include "print/druckedokument.h"
 #include "print/tcoverdruck.h"

@@ -9,7 +9,7 @@
 #include "model/tcd.h"
 #include "model/tlied.h"
 #include "model/tseitenplan.h"
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 #include "print/covertexte.h"
 #include "print/druckedokument.h"
 #include "print/teinlegerdruck.h"

@@ -5,7 +5,7 @@
 #include <QPdfWriter>
 #include <QtTest>
 
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 #include "print/druckedokument.h"
 #include "print/drucktexte.h"
 #include "print/tprintout.h"

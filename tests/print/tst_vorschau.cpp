@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 #include "print/druckedokument.h"
 #include "print/tcdlistedruck.h"
 #include "print/tcoverdruck.h"

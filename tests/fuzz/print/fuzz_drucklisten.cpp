@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "model/sammlungsdatei.h"
-#include "platform/geraet.h"
+#include "platform/taufzeichnungsgeraet.h"
 #include "print/druckedokument.h"
 #include "print/tcdlistedruck.h"
 #include "print/ttitellistedruck.h"

@@ -1,2 +1,0 @@
-# The CD list's cases join the printing benchmark.
-target_sources(bench_druck PRIVATE ${CMAKE_CURRENT_LIST_DIR}/bench_drucklisten.cpp)
