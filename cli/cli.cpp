@@ -174,11 +174,30 @@ bool Code(
     return true;
 }
 
+namespace {
+
+void KeineCDMitIndex(const std::string &AnsiIndex)
+{
+    Fehler("Die Sammlung hat keine CD mit dem Index " + AnsiIndex + ".");
+}
+
+} // namespace
+
 TCD *CDAmIndex(const TCDSammlung &Sammlung, int Index)
 {
     if (Index >= 0 && Index < Sammlung.Count())
         return Sammlung.At(Index);
-    Fehler("Die Sammlung hat keine CD mit dem Index " + std::to_string(Index) + ".");
+    KeineCDMitIndex(std::to_string(Index));
+    return nullptr;
+}
+
+TCD *CDAmIndex(const TCDSammlung &Sammlung, const std::string &Text)
+{
+    const auto index = LeseIndex(Text);
+    if (index && *index >= 0 && *index < Sammlung.Count())
+        return Sammlung.At(*index);
+    // The index as typed, in the message's own character set.
+    KeineCDMitIndex(Utf8InAnsi(Text).value_or("?"));
     return nullptr;
 }
 

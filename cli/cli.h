@@ -64,6 +64,9 @@ bool Code(
 
 // The medium at Index; null after reporting that there is none.
 TCD *CDAmIndex(const TCDSammlung &Sammlung, int Index);
+// The medium at the index Text gives as typed (UTF-8); null after reporting
+// that there is none, with the text as typed.
+TCD *CDAmIndex(const TCDSammlung &Sammlung, const std::string &Text);
 
 // Loads Datei with its details; null after reporting the failure.
 enum class TLadeUmfang;

@@ -4,23 +4,17 @@
 #include "cli/seitenwahl.h"
 #include "model/tcd.h"
 #include "model/tcdsammlung.h"
-#include "model/zeichensatz.h"
 #include "print/covertexte.h"
-#include "print/drucktexte.h"
 #include "print/tcoverdruck.h"
 #include "print/tcoverrahmen.h"
 
 int DruckartCover(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {
-    if (!Auftrag.CD)
-        return Fehler(KeineAktuelleCDText);
-    const auto index = LeseIndex(*Auftrag.CD);
-    if (!index || *index >= Auftrag.Sammlung.Count()) {
-        // The index as typed, in the message's own character set.
-        const std::string gegeben = Utf8InAnsi(*Auftrag.CD).value_or("?");
-        return Fehler("Die Sammlung hat keine CD mit dem Index " + gegeben + ".");
-    }
-    const TCD &cd = *Auftrag.Sammlung.At(*index);
+    int ergebnis = ExitOk;
+    const TCD *gewaehlt = AuftragsCD(Auftrag, ergebnis);
+    if (!gewaehlt)
+        return ergebnis;
+    const TCD &cd = *gewaehlt;
     // Refused before anything is printed, as the menu command does.
     if (!CoverFormat(cd.GetTyp()))
         return Fehler(CoverKeinCoverText);

@@ -10,7 +10,6 @@
 #include "model/tcd.h"
 #include "model/tcdangaben.h"
 #include "model/tcdsammlung.h"
-#include "model/zeichensatz.h"
 #include "print/einlegertexte.h"
 #include "print/listentexte.h"
 #include "print/teinlegerdruck.h"
@@ -59,10 +58,10 @@ int DruckartEinleger(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &P
     } else {
         std::istringstream liste(*Auftrag.CD);
         for (std::string wort; std::getline(liste, wort, ',');) {
-            const auto index = LeseIndex(wort);
-            if (!index || *index >= Auftrag.Sammlung.Count())
-                return Fehler("Die Sammlung hat keine CD mit dem Index " + Utf8InAnsi(wort).value_or("?") + ".");
-            cds.push_back(Auftrag.Sammlung.At(*index));
+            const TCD *cd = CDAmIndex(Auftrag.Sammlung, wort);
+            if (!cd)
+                return ExitFehler;
+            cds.push_back(cd);
         }
     }
     auto druck = std::make_unique<TEinlegerDruck>("Einleger", cds, auswahl, Auftrag.Rueckfrage);

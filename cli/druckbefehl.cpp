@@ -198,3 +198,15 @@ QPageLayout PdfDateiLayout(QPageSize::PageSizeId Papier)
 {
     return QPageLayout(QPageSize(Papier), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
+
+const TCD *AuftragsCD(const TDruckAuftrag &Auftrag, int &Ergebnis)
+{
+    if (!Auftrag.CD) {
+        Ergebnis = Fehler(KeineAktuelleCDText);
+        return nullptr;
+    }
+    const TCD *cd = CDAmIndex(Auftrag.Sammlung, *Auftrag.CD);
+    if (!cd)
+        Ergebnis = ExitFehler;
+    return cd;
+}

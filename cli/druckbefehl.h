@@ -60,6 +60,10 @@ int DruckartKalibrierung(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout
 
 // --korrektur into Ziel (neutral when not given); false after reporting a refusal.
 bool LeseKorrektur(const TDruckAuftrag &Auftrag, struct TKalibrierung &Ziel);
+// The medium of --cd for a printout of one medium; null after reporting that
+// none was given or that the collection has none at that index (Ergebnis
+// then holds the exit code).
+const TCD *AuftragsCD(const TDruckAuftrag &Auftrag, int &Ergebnis);
 
 // The page layout of the printer "PDF-Datei": upright, margins of 10 pt.
 QPageLayout PdfDateiLayout(QPageSize::PageSizeId Papier);
