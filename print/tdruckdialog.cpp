@@ -27,7 +27,7 @@ TDruckDialog::TDruckDialog(QWidget *Eltern, const TDruckerEintrag &Drucker, QPri
     for (QLineEdit *feld : {m_ui->id107, m_ui->id109, m_ui->id111})
         feld->setValidator(ziffern);
 
-    m_ui->id102->setText(TDrucker::Anzeige(Drucker).left(80));
+    m_ui->id102->setText(DruckerAnzeige(Drucker).left(80));
     m_ui->id112->setChecked(Daten.Sortieren);
     m_ui->id112->setEnabled(Drucker.KannKopien);
     m_ui->id111->setText(QString::number(Daten.Kopien));

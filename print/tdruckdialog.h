@@ -5,12 +5,22 @@
 #include <functional>
 
 #include "platform/tdialog.h"
-#include "print/tdrucker.h"
+#include "print/tdruckerliste.h"
 
 namespace Ui {
 class PrintDialogB;
 }
 class QPrinter;
+
+// The print dialog's record of one job.
+struct TDruckDialogDaten
+{
+    std::int16_t ErsteSeite = 1;
+    std::int16_t LetzteSeite = 32767;
+    std::int16_t Kopien = 1;
+    bool Sortieren = true;
+    bool Auswahl = false;
+};
 
 class TDruckDialog final : public TDialog
 {

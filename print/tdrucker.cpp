@@ -142,11 +142,6 @@ private:
     std::unique_ptr<QPdfWriter> m_schreiber;
 };
 
-QString Text(const char *Ansi)
-{
-    return AnsiInQString(Ansi);
-}
-
 } // namespace
 
 TDrucker::TDrucker()
@@ -158,37 +153,20 @@ TDrucker::TDrucker()
             m_aktuell = d;
             break;
         }
-    m_einstellungen = NeueEinstellungen(m_aktuell);
+    m_einstellungen = NeueDruckerEinstellungen(m_aktuell);
 }
 
 TDrucker::~TDrucker() = default;
-
-QString TDrucker::Anzeige(const TDruckerEintrag &Drucker)
-{
-    return Drucker.Name + Text(DruckAnText) + Drucker.Port;
-}
 
 bool TDrucker::WaehleDrucker(const QString &Name)
 {
     for (const TDruckerEintrag &d : DruckerListe().Drucker())
         if (d.Name == Name) {
             m_aktuell = d;
-            m_einstellungen = NeueEinstellungen(d);
+            m_einstellungen = NeueDruckerEinstellungen(d);
             return true;
         }
     return false;
-}
-
-std::unique_ptr<QPrinter> TDrucker::NeueEinstellungen(const TDruckerEintrag &Drucker)
-{
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (Drucker.PdfDatei) {
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-    } else {
-        p->setPrinterName(Drucker.Name);
-    }
-    return p;
 }
 
 void TDrucker::Setup(QWidget *Eltern)
@@ -200,14 +178,14 @@ void TDrucker::Setup(QWidget *Eltern)
         return;
     m_aktuell = dialog.Gewaehlt();
     auto einstellungen = dialog.NimmEinstellungen();
-    m_einstellungen = einstellungen ? std::move(einstellungen) : NeueEinstellungen(m_aktuell);
+    m_einstellungen = einstellungen ? std::move(einstellungen) : NeueDruckerEinstellungen(m_aktuell);
 }
 
 void TDrucker::ReportError(QWidget *Eltern, const TPrintout &Printout)
 {
     const std::string text = DruckFehlerText(Printout.Titel(), m_fehler);
     if (!text.empty())
-        MessageBox(Eltern, AnsiInQString(text), Text(DruckFehlerTitel), MB_OK | MB_ICONHAND);
+        MessageBox(Eltern, AnsiInQString(text), AnsiInQString(DruckFehlerTitel), MB_OK | MB_ICONHAND);
 }
 
 bool TDrucker::Print(QWidget *Eltern, TPrintout &Printout)
@@ -257,13 +235,13 @@ bool TDrucker::Drucke(QWidget *Eltern, TPrintout &Printout)
     std::unique_ptr<TPdfZiel> ziel;
     if (m_aktuell.PdfDatei) {
         QString name = QStringLiteral("*.pdf");
-        if (DateiDialog(Eltern, TDateiDialogArt::Speichern, Text(DruckenTitel), name) != IDOK)
+        if (DateiDialog(Eltern, TDateiDialogArt::Speichern, AnsiInQString(DruckenTitel), name) != IDOK)
             return false;
         if (QFileInfo::exists(name)
             && MessageBox(Eltern,
-                   Text("Die Datei gibt es bereits. Soll sie \xFC"
-                        "berschrieben werden?"),
-                   Text(DruckenTitel), MB_YESNO | MB_ICONQUESTION)
+                   AnsiInQString("Die Datei gibt es bereits. Soll sie \xFC"
+                                 "berschrieben werden?"),
+                   AnsiInQString(DruckenTitel), MB_YESNO | MB_ICONQUESTION)
                 != IDYES)
             return false;
         std::vector<std::string> eingaben;

@@ -16,16 +16,6 @@ class QPrinter;
 class QWidget;
 class TPrintout;
 
-// The print dialog's record of one job.
-struct TDruckDialogDaten
-{
-    std::int16_t ErsteSeite = 1;
-    std::int16_t LetzteSeite = 32767;
-    std::int16_t Kopien = 1;
-    bool Sortieren = true;
-    bool Auswahl = false;
-};
-
 class TDrucker
 {
 public:
@@ -40,8 +30,6 @@ public:
     // The result of the last job: 0 or an SP_ code.
     std::int16_t Fehler() const { return m_fehler; }
     const TDruckerEintrag &Aktuell() const { return m_aktuell; }
-    // "<name> an <port>"
-    static QString Anzeige(const TDruckerEintrag &Drucker);
     // Makes the printer of that name current; false when the list has none.
     bool WaehleDrucker(const QString &Name);
     // The settings of the current printer (paper, orientation...), which
@@ -64,9 +52,6 @@ public:
     // The file the printouts are made from (the open collection): PDF-Datei
     // refuses to write over it.
     void SetzeQuelle(std::function<std::string()> Quelle) { m_quelle = std::move(Quelle); }
-
-    // The settings of a printer as a job starts with them.
-    static std::unique_ptr<QPrinter> NeueEinstellungen(const TDruckerEintrag &Drucker);
 
 protected:
     // The message of a failed job.

@@ -44,3 +44,20 @@ TDruckerListe *SetzeDruckerListe(TDruckerListe *Liste)
 {
     return std::exchange(Ersatz, Liste);
 }
+
+QString DruckerAnzeige(const TDruckerEintrag &Drucker)
+{
+    return Drucker.Name + AnsiInQString(DruckAnText) + Drucker.Port;
+}
+
+std::unique_ptr<QPrinter> NeueDruckerEinstellungen(const TDruckerEintrag &Drucker)
+{
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (Drucker.PdfDatei) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    } else {
+        p->setPrinterName(Drucker.Name);
+    }
+    return p;
+}

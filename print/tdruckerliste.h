@@ -3,7 +3,10 @@
 // print system's queues (port "CUPS:"), then "PDF-Datei" on "FILE:".
 
 #include <QString>
+#include <memory>
 #include <vector>
+
+class QPrinter;
 
 struct TDruckerEintrag
 {
@@ -31,3 +34,8 @@ TDruckerListe *SetzeDruckerListe(TDruckerListe *Liste);
 
 // The printer that writes a PDF file.
 TDruckerEintrag PdfDateiDrucker();
+
+// "<name> an <port>"
+QString DruckerAnzeige(const TDruckerEintrag &Drucker);
+// The settings of a printer as a job starts with them.
+std::unique_ptr<QPrinter> NeueDruckerEinstellungen(const TDruckerEintrag &Drucker);

@@ -4,7 +4,6 @@
 #include <QPrinter>
 
 #include "platform/fenster.h"
-#include "print/tdrucker.h"
 #include "ui_PrinterSetupB.h"
 
 TDruckerWahlDialog::TDruckerWahlDialog(
@@ -15,7 +14,7 @@ TDruckerWahlDialog::TDruckerWahlDialog(
     Aufbauen({100});
     TListenDaten liste;
     for (std::size_t i = 0; i < m_drucker.size(); ++i) {
-        liste.Eintraege << TDrucker::Anzeige(m_drucker[i]);
+        liste.Eintraege << DruckerAnzeige(m_drucker[i]);
         if (m_drucker[i] == Aktuell)
             liste.Auswahl = int(i);
     }
@@ -27,7 +26,7 @@ TDruckerWahlDialog::TDruckerWahlDialog(
         if (i < 0)
             return;
         if (i != m_einstellungenVon) {
-            m_einstellungen = TDrucker::NeueEinstellungen(m_drucker[std::size_t(i)]);
+            m_einstellungen = NeueDruckerEinstellungen(m_drucker[std::size_t(i)]);
             m_einstellungenVon = i;
         }
         QPageSetupDialog einstellungen(m_einstellungen.get(), this);

@@ -34,7 +34,7 @@ TKalibrierungsDialog::TKalibrierungsDialog(QWidget *Eltern, TDrucker &Drucker)
     Aufbauen({102, 103, 104, 105});
     m_korrektur = GespeicherteKalibrierung(m_drucker.Aktuell().Name);
     m_gedrucktMit = m_korrektur;
-    Control<QLabel>(101)->setText(QStringLiteral("Drucker: ") + TDrucker::Anzeige(m_drucker.Aktuell()));
+    Control<QLabel>(101)->setText(QStringLiteral("Drucker: ") + DruckerAnzeige(m_drucker.Aktuell()));
     connect(Control<QPushButton>(106), &QPushButton::clicked, this, [this] {
         TKalibrierungsDruck seite(QStringInAnsi(m_drucker.Aktuell().Name).value_or("?"), m_korrektur);
         m_drucker.SeitenbereichAus();

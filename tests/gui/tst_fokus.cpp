@@ -25,6 +25,7 @@
 #include "platform/fenster.h"
 #include "print/tabbruchdialog.h"
 #include "print/tdruckdialog.h"
+#include "print/tdrucker.h"
 #include "tests/print/probeprintout.h"
 #include "tests/support/dialogtreiber.h"
 #include "tests/support/gemalt.h"
