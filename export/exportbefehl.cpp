@@ -34,18 +34,13 @@ QString Muster(TExportFormat Format)
     return QStringLiteral("*.ASC");
 }
 
-QString Text(const char *Ansi)
-{
-    return AnsiInQString(Ansi);
-}
-
 } // namespace
 
 void ExportBefehl(QWidget *Besitzer, const TCDSammlung &Sammlung, const std::string &Sammlungsdatei)
 {
     if (Sammlung.Count() == 0) {
         MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(Besitzer, Text(ExportLeerText), Text(ExportLeerTitel), MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(Besitzer, AnsiInQString(ExportLeerText), AnsiInQString(ExportLeerTitel), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
 
@@ -86,7 +81,8 @@ void ExportBefehl(QWidget *Besitzer, const TCDSammlung &Sammlung, const std::str
         return;
     const std::string pfad = QFile::encodeName(name).toStdString();
     if (ExportZielVorhanden(pfad)
-        && MessageBox(Besitzer, Text(ExportUeberschreibenText), Text(ExportLeerTitel), MB_YESNOCANCEL | MB_ICONQUESTION)
+        && MessageBox(Besitzer, AnsiInQString(ExportUeberschreibenText), AnsiInQString(ExportLeerTitel),
+               MB_YESNOCANCEL | MB_ICONQUESTION)
             != IDYES)
         return;
 
@@ -94,9 +90,10 @@ void ExportBefehl(QWidget *Besitzer, const TCDSammlung &Sammlung, const std::str
     if (!Sammlungsdatei.empty())
         eingaben.push_back(Sammlungsdatei);
     if (Exportiere(Sammlung, auswahl, pfad, eingaben) == 0) {
-        MessageBox(Besitzer, Text(ExportErfolgText), Text(ExportErgebnisTitel), MB_OK | MB_ICONINFORMATION);
+        MessageBox(
+            Besitzer, AnsiInQString(ExportErfolgText), AnsiInQString(ExportErgebnisTitel), MB_OK | MB_ICONINFORMATION);
     } else {
         MessageBeep(MB_ICONHAND);
-        MessageBox(Besitzer, Text(ExportFehlerText), Text(ExportErgebnisTitel), MB_OK | MB_ICONHAND);
+        MessageBox(Besitzer, AnsiInQString(ExportFehlerText), AnsiInQString(ExportErgebnisTitel), MB_OK | MB_ICONHAND);
     }
 }

@@ -35,7 +35,8 @@ std::string DruckFehlerText(const std::string &Titel, std::int16_t Fehler);
 inline constexpr const char *BereichFehlerTitel = "Unerlaubter Bereich";
 std::string BereichFehlerText(long Von, long Bis);
 
-// The printouts of one medium refuse to start without a current one.
+// The commands on one medium, the window's and the printouts', refuse to
+// start without a current one.
 inline constexpr const char *KeineAktuelleCDText
     = "Es mu\xDF zuerst eine CD mit dem Men\xFCpunkt CD / Ausw\xE4hlen gew\xE4hlt werden!";
 

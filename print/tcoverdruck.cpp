@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "model/tcd.h"
+#include "platform/meldungsstile.h"
 #include "print/covertexte.h"
 #include "print/trueckfrage.h"
 #include "print/tschriftblock.h"
 #include "print/tseite.h"
 
 namespace {
-
-// The refusal's message box style (MB_ICONEXCLAMATION).
-constexpr unsigned StilAusruf = 0x0030;
 
 KV_LOGFONT Form(std::int16_t Hoehe, std::uint8_t Italic, std::uint8_t PitchAndFamily)
 {
@@ -108,7 +106,7 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
     TGeraet &dc = seite.DC();
     const auto format = CoverFormat(m_cd.GetTyp());
     if (!format) {
-        m_rueckfrage.Hinweis(CoverKeinCoverText, CoverCaption, StilAusruf);
+        m_rueckfrage.Hinweis(CoverKeinCoverText, CoverCaption, MB_ICONEXCLAMATION);
         Verwerfen();
         return;
     }

@@ -5,16 +5,13 @@
 #include "model/tcd.h"
 #include "model/tseitenplan.h"
 #include "model/tseitenwechsel.h"
+#include "platform/meldungsstile.h"
 #include "print/covertexte.h"
 #include "print/einlegertexte.h"
 #include "print/teinlegerblatt.h"
 #include "print/trueckfrage.h"
 
 namespace {
-
-// Message box styles (MB_ICONEXCLAMATION, MB_ICONINFORMATION).
-constexpr unsigned StilAusruf = 0x0030;
-constexpr unsigned StilHinweis = 0x0040;
 
 // Texts keep this far from every cut and fold line.
 constexpr double Rand = 2;
@@ -203,7 +200,7 @@ void TEinlegerDruck::BeginPrinting()
 {
     if (!Planen(*DC(), false)) {
         if (!m_fehler.empty())
-            m_rueckfrage.Hinweis(m_fehler, EinlegerCaption, StilAusruf);
+            m_rueckfrage.Hinweis(m_fehler, EinlegerCaption, MB_ICONEXCLAMATION);
         Verwerfen();
     }
 }
@@ -213,7 +210,7 @@ void TEinlegerDruck::EndPrinting()
     if (Verworfen())
         return;
     for (const std::string &h : m_hinweise)
-        m_rueckfrage.Hinweis(h, EinlegerCaption, StilHinweis);
+        m_rueckfrage.Hinweis(h, EinlegerCaption, MB_ICONINFORMATION);
 }
 
 bool TEinlegerDruck::HasNextPage(std::uint16_t Page)

@@ -1,6 +1,6 @@
 #pragma once
 // "SEITENLAYOUT": the nineteen choices of the CD list printout, one bit each
-// (bit i: check box 101 + i; the names of the bits are the CD list's).
+// (the bits named sl_ in print/tcdlistedruck.h, boxes 101 to 119).
 
 #include <cstdint>
 

@@ -31,13 +31,9 @@ QStringList Genres(const TCDSammlung &Sammlung)
 void WeitereAngaben(THauptfenster &F)
 {
     const QString titel = QStringLiteral("Weitere Angaben");
-    TCD *cd = F.AktuelleCD();
-    if (!cd) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(&F, QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!"), titel,
-            MB_OK | MB_ICONEXCLAMATION);
+    if (!HatAktuelleCD(F, titel))
         return;
-    }
+    TCD *cd = F.AktuelleCD();
     TWeitereAngabenDialog dialog(&F, *cd, Genres(F.Sammlung()));
     dialog.SetzeDaten(TAngabenDaten::AusAngaben(cd->Angaben()));
     if (dialog.Ausfuehren() != IDOK)

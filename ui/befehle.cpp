@@ -3,6 +3,11 @@
 #include <cassert>
 #include <map>
 
+#include "platform/ansitext.h"
+#include "platform/meldung.h"
+#include "print/drucktexte.h"
+#include "ui/thauptfenster.h"
+
 namespace {
 
 struct TTabelle
@@ -45,4 +50,13 @@ const TBefehl *FindeBefehl(int Id)
 {
     const auto it = Tabelle().Befehle.find(Id);
     return it == Tabelle().Befehle.end() ? nullptr : &it->second;
+}
+
+bool HatAktuelleCD(THauptfenster &F, const QString &Titel)
+{
+    if (F.AktuelleCD())
+        return true;
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(&F, AnsiInQString(KeineAktuelleCDText), Titel, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }

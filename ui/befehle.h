@@ -13,6 +13,7 @@
 
 #include "ui/befehlsids.h"
 
+class QString;
 class THauptfenster;
 
 using TBefehl = std::function<void(THauptfenster &)>;
@@ -38,3 +39,7 @@ const std::vector<int> &DoppelteBefehle();
 
 // The handler of a command, or null.
 const TBefehl *FindeBefehl(int Id);
+
+// True when the window has a current medium; else, after the beep, the
+// message that one must be chosen first, under Titel.
+bool HatAktuelleCD(THauptfenster &F, const QString &Titel);

@@ -15,17 +15,6 @@
 
 namespace {
 
-const QString KeineCD = QStringLiteral("Es muß zuerst eine CD mit dem Menüpunkt CD / Auswählen gewählt werden!");
-
-bool HatAktuelleCD(THauptfenster &F, const QString &Titel)
-{
-    if (F.AktuelleCD())
-        return true;
-    MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(&F, KeineCD, Titel, MB_OK | MB_ICONEXCLAMATION);
-    return false;
-}
-
 // Why the collection would refuse Neu, leaving Ausser (the record that Neu
 // replaces) out of the comparison; the sorted insertion refuses equal media.
 std::optional<QString> Annahme(const TCDSammlung &Sammlung, const TCD &Neu, const TCD *Ausser)

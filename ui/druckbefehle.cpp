@@ -13,6 +13,7 @@
 #include "print/tcoverdruck.h"
 #include "print/tcoverrahmen.h"
 #include "print/tdrucker.h"
+#include "print/tmeldungsrueckfrage.h"
 #include "print/tprinttitellistedialog.h"
 #include "print/trueckfrage.h"
 #include "print/tseitenlayoutdialog.h"
@@ -75,12 +76,8 @@ void Liste(THauptfenster &F, TAusgabe Ausgabe)
 
 void Titelliste(THauptfenster &F, TAusgabe Ausgabe)
 {
-    if (!F.AktuelleCD()) {
-        MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(
-            &F, AnsiInQString(KeineAktuelleCDText), AnsiInQString(TitellisteDruckenTitel), MB_OK | MB_ICONEXCLAMATION);
+    if (!HatAktuelleCD(F, AnsiInQString(TitellisteDruckenTitel)))
         return;
-    }
     const TCD &CD = *F.AktuelleCD();
     TPrintTitelListeDialog Dialog(&F, HatSeiten(CD.GetTyp()));
     if (Dialog.Ausfuehren() != IDOK)
@@ -91,26 +88,6 @@ void Titelliste(THauptfenster &F, TAusgabe Ausgabe)
     Drucke(F, Titelliste, Ausgabe);
 }
 
-// The cover's paper questions are warnings: a beep, then Ja, Nein or Abbruch.
-class TCoverRueckfrage final : public TRueckfrage
-{
-public:
-    explicit TCoverRueckfrage(QWidget *Besitzer) : m_besitzer(Besitzer) {}
-    bool Frage(const std::string &Text, const std::string &Titel) override
-    {
-        MessageBeep(MB_ICONHAND);
-        return MessageBox(m_besitzer, AnsiInQString(Text), AnsiInQString(Titel), MB_YESNOCANCEL | MB_ICONHAND) == IDYES;
-    }
-    void Hinweis(const std::string &Text, const std::string &Titel, unsigned Stil) override
-    {
-        MessageBeep(Stil & MB_ICONMASK);
-        MessageBox(m_besitzer, AnsiInQString(Text), AnsiInQString(Titel), MB_OK | Stil);
-    }
-
-private:
-    QWidget *m_besitzer;
-};
-
 void CoverVerweigern(THauptfenster &F, const char *Text)
 {
     MessageBeep(MB_ICONEXCLAMATION);
@@ -119,17 +96,16 @@ void CoverVerweigern(THauptfenster &F, const char *Text)
 
 void Cover(THauptfenster &F, TAusgabe Ausgabe)
 {
-    const TCD *cd = F.AktuelleCD();
-    if (!cd) {
-        CoverVerweigern(F, KeineAktuelleCDText);
+    if (!HatAktuelleCD(F, AnsiInQString(CoverCaption)))
         return;
-    }
+    const TCD *cd = F.AktuelleCD();
     // Refused before the print dialog, so no job is started for nothing.
     if (!CoverFormat(cd->GetTyp())) {
         CoverVerweigern(F, CoverKeinCoverText);
         return;
     }
-    TCoverRueckfrage fragen(&F);
+    // The cover's paper questions are warnings: a beep, then Ja, Nein or Abbruch.
+    TMeldungsRueckfrage fragen(&F, TMeldungsRueckfrage::TArt::Warnung);
     // A question answered yes for the preview is not asked again for its print.
     TMerkendeRueckfrage rueckfrage(fragen);
     TCoverDruck druck("Cover", *cd, rueckfrage);

@@ -36,6 +36,7 @@
 #include "platform/textmasse.h"
 #include "platform/tflusslayout.h"
 #include "platform/tkurztext.h"
+#include "print/listentexte.h"
 #include "print/tdrucker.h"
 #include "ui/befehle.h"
 #include "ui/tfensterseitenwechsel.h"
@@ -58,7 +59,6 @@ namespace {
 
 constexpr const char *Abschnitt = "Varelto";
 constexpr const char *SchluesselSeitenlayout = "Seitenlayout";
-constexpr std::int32_t StandardSeitenlayout = 139287;
 constexpr int TrennStrich = 0;
 
 struct TMenuePunkt
