@@ -14,9 +14,9 @@ namespace {
 // A whole decimal 32-bit number, nothing else.
 bool LeseLayout(const std::string &Text, std::int32_t &Wert)
 {
-    const char *Ende = Text.data() + Text.size();
-    const auto [p, fehler] = std::from_chars(Text.data(), Ende, Wert);
-    return fehler == std::errc() && p == Ende && !Text.empty();
+    const char *ende = Text.data() + Text.size();
+    const auto [p, fehler] = std::from_chars(Text.data(), ende, Wert);
+    return fehler == std::errc() && p == ende && !Text.empty();
 }
 
 } // namespace
@@ -32,12 +32,12 @@ TLadeUmfang DruckartListeUmfang(const std::optional<std::string> &Layout)
 
 int DruckartListe(const TDruckAuftrag &Auftrag, std::unique_ptr<TPrintout> &Printout)
 {
-    std::int32_t Layout = StandardSeitenlayout;
-    if (Auftrag.Layout && !LeseLayout(*Auftrag.Layout, Layout))
+    std::int32_t layout = StandardSeitenlayout;
+    if (Auftrag.Layout && !LeseLayout(*Auftrag.Layout, layout))
         return ExitAufruf;
     if (Auftrag.Sammlung.Count() == 0)
         return Fehler(KeineSammlungText);
-    auto liste = std::make_unique<TCDListeDruck>("CD Liste", Auftrag.Sammlung, Layout, Auftrag.Dateiname);
+    auto liste = std::make_unique<TCDListeDruck>("CD Liste", Auftrag.Sammlung, layout, Auftrag.Dateiname);
     liste->MitWunschliste(Auftrag.MitWunschliste);
     Printout = std::move(liste);
     return ExitOk;

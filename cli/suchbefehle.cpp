@@ -102,17 +102,17 @@ int BefehlTitelSuchen(const std::vector<std::string> &Woerter)
     if (args.Fehler() || args.Positionen().size() != 2 || !LeseIndex(args.Positionen()[1]))
         return ExitAufruf;
     // The search form's first texts, its field lengths and its checks.
-    constexpr std::size_t Laenge = TLiedSuchPruefungen::LaengeFeld;
+    constexpr std::size_t laenge = TLiedSuchPruefungen::LaengeFeld;
     TLiedDaten muster;
     muster.LiedTitel = "*";
     muster.LiedInterpret = "*";
     muster.Nummer = "0";
     muster.Dauer = "0:00";
     int code = ExitOk;
-    if (!TextOption(args, "titel", "Titel", Laenge, muster.LiedTitel, code)
-        || !TextOption(args, "interpret", "Interpret", Laenge, muster.LiedInterpret, code)
-        || !TextOption(args, "nummer", "Nummer", Laenge, muster.Nummer, code)
-        || !TextOption(args, "dauer", "Dauer", Laenge, muster.Dauer, code))
+    if (!TextOption(args, "titel", "Titel", laenge, muster.LiedTitel, code)
+        || !TextOption(args, "interpret", "Interpret", laenge, muster.LiedInterpret, code)
+        || !TextOption(args, "nummer", "Nummer", laenge, muster.Nummer, code)
+        || !TextOption(args, "dauer", "Dauer", laenge, muster.Dauer, code))
         return code;
     const TLiedSuchPruefungen pruefungen;
     if (!pruefungen.Nummer.IsValid(muster.Nummer))

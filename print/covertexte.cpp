@@ -15,16 +15,16 @@ const char *const CoverZuKurzText = "Das eingelegte Papier ist zu kurz, um ein v
 
 std::string CoverInfoZeile1(const TCD &CD)
 {
-    static const char *const Rauschen[] = {"DOLBY ein", "DOLBY B ein", "DOLBY C ein"};
-    const auto Minuten
+    static const char *const dolby[] = {"DOLBY ein", "DOLBY B ein", "DOLBY C ein"};
+    const auto minuten
         = [](const char *Name, const TMinSek &Zeit) { return std::string(Name) + ZeitText(Zeit, 3) + " Min"; };
-    TStueckliste Zeile;
+    TStueckliste zeile;
     const std::uint8_t rauschen = CD.GetNoiseRed();
-    Zeile.DazuWenn(rauschen >= 1 && rauschen <= 3, rauschen >= 1 && rauschen <= 3 ? Rauschen[rauschen - 1] : "");
-    Zeile.Dazu(Minuten("Gesamtzeit: ", CD.GetBandlaenge()));
-    Zeile.Dazu(Minuten("Spielzeit: ", CD.GetSpieldauer()));
-    Zeile.DazuWenn(CD.GetRestzeit().InSekunden() > 60, Minuten("Rest: ", CD.GetRestzeit()));
-    return Zeile.Text(2);
+    zeile.DazuWenn(rauschen >= 1 && rauschen <= 3, rauschen >= 1 && rauschen <= 3 ? dolby[rauschen - 1] : "");
+    zeile.Dazu(minuten("Gesamtzeit: ", CD.GetBandlaenge()));
+    zeile.Dazu(minuten("Spielzeit: ", CD.GetSpieldauer()));
+    zeile.DazuWenn(CD.GetRestzeit().InSekunden() > 60, minuten("Rest: ", CD.GetRestzeit()));
+    return zeile.Text(2);
 }
 
 std::string CoverInfoZeile2(const TCD &CD)

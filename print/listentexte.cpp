@@ -9,10 +9,10 @@ std::string DruckName(const QString &Dateiname)
 {
     if (Dateiname.isEmpty())
         return OhneNamenText;
-    std::string Name;
+    std::string name;
     for (const char32_t c : Dateiname.toUcs4()) {
-        const int Zeichen = AnsiZeichen(c);
-        Name += Zeichen < 0 ? '?' : static_cast<char>(Zeichen);
+        const int zeichen = AnsiZeichen(c);
+        name += zeichen < 0 ? '?' : static_cast<char>(zeichen);
     }
-    return Name;
+    return name;
 }

@@ -26,8 +26,8 @@ struct TSpalte
 
 std::string Zeiten(const TCD &CD, int Nr)
 {
-    const TMinSek Zeit = Nr == 0 ? CD.GetBandlaenge() : Nr == 1 ? CD.GetSpieldauer() : CD.GetRestzeit();
-    return ZeitText(Zeit, 4);
+    const TMinSek zeit = Nr == 0 ? CD.GetBandlaenge() : Nr == 1 ? CD.GetSpieldauer() : CD.GetRestzeit();
+    return ZeitText(zeit, 4);
 }
 
 const TSpalte Spalten[] = {
@@ -80,130 +80,130 @@ void TCDListeDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_
 {
     if (!DC())
         return;
-    const TSeite S(*DC());
+    const TSeite s(*DC());
     m_raum.NeueSeite(Page);
-    double Y = Page == 1 ? Titelblock(S) : Kopfzeile(S, Page);
+    double y = Page == 1 ? Titelblock(s) : Kopfzeile(s, Page);
     if (Bit(sl_Titelliste | sl_Kommentar))
-        Y = Detailform(S, Y);
+        y = Detailform(s, y);
     else
-        Y = Tabelle(S, Y);
+        y = Tabelle(s, y);
     if (!m_weitereSeiten)
-        Endemarke(S, Y);
-    Fusszeile(S, Page, Y);
+        Endemarke(s, y);
+    Fusszeile(s, Page, y);
 }
 
 double TCDListeDruck::Titelblock(const TSeite &S) const
 {
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 40, 1), TA_CENTER | TA_TOP);
-    const double Mitte = S.Breite() / 2.0;
-    const double Oben = 1.5 * S.ZollY();
-    const double L = B.Zeilenhoehe();
-    B.Text(Mitte, Oben, "Varelto");
+    const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 40, 1), TA_CENTER | TA_TOP);
+    const double mitte = S.Breite() / 2.0;
+    const double oben = 1.5 * S.ZollY();
+    const double l = b.Zeilenhoehe();
+    b.Text(mitte, oben, "Varelto");
     // The whole line in 40 characters, the file's own name at its end.
-    const std::string Sammlung = "CD-Sammlung: ";
-    B.Text(Mitte, Oben + 1.5 * L, Sammlung + NamensEnde(m_dateiname, 40 - Sammlung.size()));
-    B.Text(Mitte, Oben + 3 * L, "Stand: " + Datum());
-    const double Y = Oben + 4.5 * L;
-    S.Trennlinie(Y);
-    return Y + 0.5 * S.ZollY();
+    const std::string sammlung = "CD-Sammlung: ";
+    b.Text(mitte, oben + 1.5 * l, sammlung + NamensEnde(m_dateiname, 40 - sammlung.size()));
+    b.Text(mitte, oben + 3 * l, "Stand: " + Datum());
+    const double y = oben + 4.5 * l;
+    S.Trennlinie(y);
+    return y + 0.5 * S.ZollY();
 }
 
 double TCDListeDruck::Kopfzeile(const TSeite &S, std::uint16_t Page) const
 {
-    const std::string Zeile
+    const std::string zeile
         = KopfFussZeile(Bit(sl_KopfSeite), Bit(sl_KopfDatei), Bit(sl_KopfDatum), Page, m_dateiname, Datum());
-    if (Zeile.empty())
+    if (zeile.empty())
         return S.ZollY();
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
-    B.Text(S.Breite() / 2.0, S.ZollY(), Zeile);
-    const double Y = S.ZollY() + 1.5 * B.Zeilenhoehe();
-    S.Trennlinie(Y);
-    return Y + 0.5 * S.ZollY();
+    const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
+    b.Text(S.Breite() / 2.0, S.ZollY(), zeile);
+    const double y = S.ZollY() + 1.5 * b.Zeilenhoehe();
+    S.Trennlinie(y);
+    return y + 0.5 * S.ZollY();
 }
 
 double TCDListeDruck::Tabelle(const TSeite &S, double Y)
 {
-    std::string Kopf1;
-    std::string Kopf2;
-    std::vector<TZelle> Zellen;
-    for (const TSpalte &Sp : Spalten) {
-        if (Bit(Sp.Bit)) {
-            Kopf1 += Sp.Kopf1;
-            Kopf2 += Sp.Kopf2;
-            for (int Nr = 0; Nr < Sp.Zellen; ++Nr)
-                Zellen.push_back({&Sp, Nr});
+    std::string kopf1;
+    std::string kopf2;
+    std::vector<TZelle> zellen;
+    for (const TSpalte &sp : Spalten) {
+        if (Bit(sp.Bit)) {
+            kopf1 += sp.Kopf1;
+            kopf2 += sp.Kopf2;
+            for (int nr = 0; nr < sp.Zellen; ++nr)
+                zellen.push_back({&sp, nr});
         }
     }
-    const auto Faktor = static_cast<std::int32_t>(std::max<std::size_t>(Kopf1.size(), 123));
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, Faktor, 0), TA_LEFT | TA_TOP);
-    const double L = B.Zeilenhoehe();
-    const double Z = B.Zeichenbreite();
-    const double Links = 0.5 * S.ZollX();
-    const double Rechts = S.Breite() - 0.5 * S.ZollX();
-    const double Grenze = S.Hoehe() - 3 * S.ZollY();
-    const bool Schlicht = Kopf1.empty();
+    const auto faktor = static_cast<std::int32_t>(std::max<std::size_t>(kopf1.size(), 123));
+    const TSchriftBlock b(S, m_schriften.Seitenschrift(S, faktor, 0), TA_LEFT | TA_TOP);
+    const double l = b.Zeilenhoehe();
+    const double z = b.Zeichenbreite();
+    const double links = 0.5 * S.ZollX();
+    const double rechts = S.Breite() - 0.5 * S.ZollX();
+    const double grenze = S.Hoehe() - 3 * S.ZollY();
+    const bool schlicht = kopf1.empty();
 
-    if (Schlicht) {
-        B.Text(Links, Y, "Die Ausgabe sieht wie folgt aus: Titel - Interpret");
-        Y += 3 * L;
+    if (schlicht) {
+        b.Text(links, Y, "Die Ausgabe sieht wie folgt aus: Titel - Interpret");
+        Y += 3 * l;
     } else {
-        Kopf1.pop_back();
-        Kopf2.pop_back();
-        const double Oben = Y;
-        double X = Links + 0.5 * Z;
-        B.Text(X, Y, Kopf1);
-        if (!RemoveSpaces(Kopf2).empty()) {
-            B.Text(X, Y + 1.1 * L, Kopf2);
-            Y += 1.1 * L;
+        kopf1.pop_back();
+        kopf2.pop_back();
+        const double oben = Y;
+        double x = links + 0.5 * z;
+        b.Text(x, Y, kopf1);
+        if (!RemoveSpaces(kopf2).empty()) {
+            b.Text(x, Y + 1.1 * l, kopf2);
+            Y += 1.1 * l;
         }
-        Y += 1.5 * L;
-        Linie(S, Rechts, Y, Links, Y);
-        Y += 0.5 * L;
-        X = Links;
-        Linie(S, X, Y, X, Oben);
-        X += 0.5 * Z;
-        for (const TZelle &Zelle : Zellen) {
-            const double Trenner = X + Zelle.Spalte->Trenner * Z;
-            Linie(S, Trenner, Oben, Trenner, Y);
-            X += Zelle.Spalte->Breite * Z;
+        Y += 1.5 * l;
+        Linie(S, rechts, Y, links, Y);
+        Y += 0.5 * l;
+        x = links;
+        Linie(S, x, Y, x, oben);
+        x += 0.5 * z;
+        for (const TZelle &zelle : zellen) {
+            const double trenner = x + zelle.Spalte->Trenner * z;
+            Linie(S, trenner, oben, trenner, Y);
+            x += zelle.Spalte->Breite * z;
         }
     }
 
     // Media before Gedruckt were printed on earlier pages; once one does not
     // fit, no later one of this page does.
-    const auto Anzahl = static_cast<std::size_t>(m_sammlung.Count());
-    for (std::size_t i = m_gedruckt; i < Anzahl; ++i) {
-        const TCD &CD = *m_sammlung.At(static_cast<int>(i));
-        if (Ausgelassen(CD))
+    const auto anzahl = static_cast<std::size_t>(m_sammlung.Count());
+    for (std::size_t i = m_gedruckt; i < anzahl; ++i) {
+        const TCD &cd = *m_sammlung.At(static_cast<int>(i));
+        if (Ausgelassen(cd))
             continue;
-        const double Hoehe = Schlicht ? 1.5 * L : 4 * L;
-        if (!m_raum.Passt(Y + Hoehe <= Grenze, m_weitereSeiten))
+        const double hoehe = schlicht ? 1.5 * l : 4 * l;
+        if (!m_raum.Passt(Y + hoehe <= grenze, m_weitereSeiten))
             break;
         m_raum.Belegt();
         m_gedruckt = static_cast<std::uint16_t>(i + 1);
-        if (Schlicht) {
-            B.Text(Links, Y, CD.GetCDTitel());
-            B.Text(Links + 60 * Z, Y, " - " + CD.GetCDInterpret());
-            Y += 1.5 * L;
+        if (schlicht) {
+            b.Text(links, Y, cd.GetCDTitel());
+            b.Text(links + 60 * z, Y, " - " + cd.GetCDInterpret());
+            Y += 1.5 * l;
             continue;
         }
-        const int Oberkante = static_cast<int>(Y);
-        const int Unterkante = static_cast<int>(Y + 4 * L);
-        Y += 1.5 * L;
-        double X = Links;
-        Linie(S, X, Oberkante, X, Unterkante);
-        X += 0.5 * Z;
-        for (const TZelle &Zelle : Zellen) {
-            B.Text(X, Y, Zelle.Spalte->Zelle(CD, Zelle.Nr));
-            X += (Zelle.Spalte->Breite - 0.5) * Z;
-            Linie(S, X, Oberkante, X, Unterkante);
-            X += 0.5 * Z;
+        const int oberkante = static_cast<int>(Y);
+        const int unterkante = static_cast<int>(Y + 4 * l);
+        Y += 1.5 * l;
+        double x = links;
+        Linie(S, x, oberkante, x, unterkante);
+        x += 0.5 * z;
+        for (const TZelle &zelle : zellen) {
+            b.Text(x, Y, zelle.Spalte->Zelle(cd, zelle.Nr));
+            x += (zelle.Spalte->Breite - 0.5) * z;
+            Linie(S, x, oberkante, x, unterkante);
+            x += 0.5 * z;
         }
-        X = Links + 0.5 * Z;
-        B.Text(X, Oberkante, CD.GetCDTitel());
-        B.Text(X + 60 * Z, Oberkante, " - " + CD.GetCDInterpret());
-        Linie(S, Links, Unterkante - 0.5 * L, Rechts, Unterkante - 0.5 * L);
-        Y = Unterkante;
+        x = links + 0.5 * z;
+        b.Text(x, oberkante, cd.GetCDTitel());
+        b.Text(x + 60 * z, oberkante, " - " + cd.GetCDInterpret());
+        Linie(S, links, unterkante - 0.5 * l, rechts, unterkante - 0.5 * l);
+        Y = unterkante;
     }
     return Y;
 }
@@ -211,32 +211,32 @@ double TCDListeDruck::Tabelle(const TSeite &S, double Y)
 void TCDListeDruck::Endemarke(const TSeite &S, double Y) const
 {
     Y += 0.5 * S.ZollY();
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
-    const double L = S.DC().GetTextExtent("ENDE").Hoehe;
-    if (Y + L + 0.5 * S.ZollY() < S.Hoehe() - 3 * S.ZollY()) {
+    const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
+    const double l = S.DC().GetTextExtent("ENDE").Hoehe;
+    if (Y + l + 0.5 * S.ZollY() < S.Hoehe() - 3 * S.ZollY()) {
         S.Trennlinie(Y);
-        B.Text(S.Breite() / 2.0, Y + 0.25 * S.ZollY(), "E N D E");
+        b.Text(S.Breite() / 2.0, Y + 0.25 * S.ZollY(), "E N D E");
     }
 }
 
 void TCDListeDruck::Fusszeile(const TSeite &S, std::uint16_t Page, double Unten) const
 {
-    const std::string Zeile
+    const std::string zeile
         = KopfFussZeile(Bit(sl_FussSeite), Bit(sl_FussDatei), Bit(sl_FussDatum), Page, m_dateiname, Datum());
-    if (Zeile.empty())
+    if (zeile.empty())
         return;
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
+    const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 70, 1), TA_CENTER | TA_TOP);
     // A page that holds nothing yet takes its unit even when paper is too
     // short for it (so the job ends): the footer then goes below that unit,
     // as long as it stays on the paper, rather than run through it.
-    const double Regel = S.Hoehe() - 3 * S.ZollY();
-    if (Unten > Regel && Unten + 0.5 * S.ZollY() + B.Zeilenhoehe() <= S.Hoehe()) {
-        B.Text(S.Breite() / 2.0, Unten + 0.5 * S.ZollY(), Zeile);
+    const double regel = S.Hoehe() - 3 * S.ZollY();
+    if (Unten > regel && Unten + 0.5 * S.ZollY() + b.Zeilenhoehe() <= S.Hoehe()) {
+        b.Text(S.Breite() / 2.0, Unten + 0.5 * S.ZollY(), zeile);
         S.Trennlinie(Unten);
         return;
     }
-    B.Text(S.Breite() / 2.0, S.Hoehe() - 2.5 * S.ZollY(), Zeile);
-    S.Trennlinie(Regel);
+    b.Text(S.Breite() / 2.0, S.Hoehe() - 2.5 * S.ZollY(), zeile);
+    S.Trennlinie(regel);
 }
 
 bool TCDListeDruck::Ausgelassen(const TCD &CD) const

@@ -112,49 +112,49 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
     }
     const TGruppenMasse &masse = GruppenMasse(format->Gruppe);
     const double zx = seite.ZollX(), zy = seite.ZollY();
-    const double W = format->Breite * zx;
-    const double H = format->Hoehe * zy;
-    if (!PapierPasst(seite, W, H)) {
+    const double breite = format->Breite * zx;
+    const double hoehe = format->Hoehe * zy;
+    if (!PapierPasst(seite, breite, hoehe)) {
         Verwerfen();
         return;
     }
-    TCoverRahmen rahmen(format->Gruppe, H, zy);
+    TCoverRahmen rahmen(format->Gruppe, hoehe, zy);
     dc.SetTextColor(0);
 
     if (Page > 1) {
         // A continuation page: one frame at its top, the list in the font of page 1.
         rahmen.FolgeSeite();
         const TSchnittlinien schnitt(seite);
-        Linie(dc, 0, 0, W, 0);
-        Rahmen(dc, W, 0, rahmen.FolgeHoehe());
-        Titelliste(seite, rahmen, W, rahmen.FolgeAnfang(), std::nullopt, true);
+        Linie(dc, 0, 0, breite, 0);
+        Rahmen(dc, breite, 0, rahmen.FolgeHoehe());
+        Titelliste(seite, rahmen, breite, rahmen.FolgeAnfang(), std::nullopt, true);
         return;
     }
 
-    const double T = masse.T * zy, G = masse.G * zy;
-    const double L = masse.L > 0 ? std::trunc(masse.L * zy) : 32767.0;
+    const double titelOben = masse.T * zy, titelAbstand = masse.G * zy;
+    const double titelGrenze = masse.L > 0 ? std::trunc(masse.L * zy) : 32767.0;
     {
         const TSchriftBlock titel(seite,
-            seite.PassendeSchrift(Form(1000, 1, 0x22), m_cd.GetCDTitel(), m_cd.GetCDInterpret(), long(W - 0.25 * zx),
-                long((L - G) / 2), 1),
+            seite.PassendeSchrift(Form(1000, 1, 0x22), m_cd.GetCDTitel(), m_cd.GetCDInterpret(),
+                long(breite - 0.25 * zx), long((titelGrenze - titelAbstand) / 2), 1),
             TA_CENTER | TA_TOP);
-        const double mitte = std::round(W / 2);
-        titel.Text(mitte, T, m_cd.GetCDTitel());
-        titel.Text(mitte, T + titel.Zeilenhoehe() + G, m_cd.GetCDInterpret());
+        const double mitte = std::round(breite / 2);
+        titel.Text(mitte, titelOben, m_cd.GetCDTitel());
+        titel.Text(mitte, titelOben + titel.Zeilenhoehe() + titelAbstand, m_cd.GetCDInterpret());
         const TSchnittlinien schnitt(seite);
         dc.MoveTo(0, 0);
-        dc.LineTo(int(W), 0);
-        dc.LineTo(int(W), int(H));
-        dc.LineTo(0, int(H));
+        dc.LineTo(int(breite), 0);
+        dc.LineTo(int(breite), int(hoehe));
+        dc.LineTo(0, int(hoehe));
         dc.LineTo(0, 0);
     }
 
     const double g = zy / 16;
-    double I = 0;
+    double infoY = 0;
     {
         std::int16_t hs = 1;
         const TSchriftBlock klein(seite,
-            seite.PassendeSchrift(Form(1000, 1, 0x31), "q\xC4", std::string(), long(W - 0.25 * zx),
+            seite.PassendeSchrift(Form(1000, 1, 0x31), "q\xC4", std::string(), long(breite - 0.25 * zx),
                 long((0.25 - 1.0 / 16) * zy / 2), 40, &hs));
         m_listenHoehe = hs;
         const int z2 = klein.Zeilenhoehe();
@@ -163,29 +163,29 @@ void TCoverDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint16_t)
             // The folds of the insert.
             const TSchnittlinien falz(seite);
             for (const double y : {0.5625 * zy, 1.0625 * zy, 2 * z2 + g + 1.13 * zy})
-                Linie(dc, 0, y, W, y);
-            I = 1.07 * zy;
+                Linie(dc, 0, y, breite, y);
+            infoY = 1.07 * zy;
             break;
         }
         case TCoverGruppe::CDs: {
             const TSchnittlinien schnitt(seite);
-            Rahmen(dc, W, H, 2 * H);
-            I = H - (2 * z2 + 0.5625 * zy);
+            Rahmen(dc, breite, hoehe, 2 * hoehe);
+            infoY = hoehe - (2 * z2 + 0.5625 * zy);
             break;
         }
         case TCoverGruppe::Vinyl:
             // Below the title block's limit, so the title does not run through the info lines and list.
-            I = T + L + 2 * z2 + 3.0 / 16 * zy;
+            infoY = titelOben + titelGrenze + 2 * z2 + 3.0 / 16 * zy;
             break;
         }
-        klein.Text(0.25 * zx, I, CoverInfoZeile1(m_cd));
-        klein.Text(0.25 * zx, I + z2 + g, CoverInfoZeile2(m_cd));
+        klein.Text(0.25 * zx, infoY, CoverInfoZeile1(m_cd));
+        klein.Text(0.25 * zx, infoY + z2 + g, CoverInfoZeile2(m_cd));
     }
 
     if (format->Gruppe == TCoverGruppe::Vinyl)
-        Titelliste(seite, rahmen, W, 0, I);
+        Titelliste(seite, rahmen, breite, 0, infoY);
     else
-        Titelliste(seite, rahmen, W, format->Gruppe == TCoverGruppe::CDs ? H + 0.5 * zy : 1.375 * zy);
+        Titelliste(seite, rahmen, breite, format->Gruppe == TCoverGruppe::CDs ? hoehe + 0.5 * zy : 1.375 * zy);
 }
 
 void TCoverDruck::Titelliste(

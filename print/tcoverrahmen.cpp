@@ -17,15 +17,15 @@ std::optional<TCoverFormat> CoverFormat(std::uint8_t Typ)
 
 const TGruppenMasse &GruppenMasse(TCoverGruppe Gruppe)
 {
-    static const TGruppenMasse CDs{1.5, 0.5, 0.0, 2, 0.0, 0.5};
-    static const TGruppenMasse Kassetten{0.5625, 0.125, 0.5, 1, 2.5, 0.125};
-    static const TGruppenMasse Vinyl{0.75, 0.25, 1.5, 1, 0.0, 0.5};
+    static const TGruppenMasse cDs{1.5, 0.5, 0.0, 2, 0.0, 0.5};
+    static const TGruppenMasse kassetten{0.5625, 0.125, 0.5, 1, 2.5, 0.125};
+    static const TGruppenMasse vinyl{0.75, 0.25, 1.5, 1, 0.0, 0.5};
     switch (Gruppe) {
-    case TCoverGruppe::Kassetten: return Kassetten;
-    case TCoverGruppe::Vinyl: return Vinyl;
+    case TCoverGruppe::Kassetten: return kassetten;
+    case TCoverGruppe::Vinyl: return vinyl;
     case TCoverGruppe::CDs: break;
     }
-    return CDs;
+    return cDs;
 }
 
 TCoverRahmen::TCoverRahmen(TCoverGruppe Gruppe, double H, double ZollY) : m_gruppe(Gruppe), m_h(H)

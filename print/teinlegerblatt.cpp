@@ -81,14 +81,14 @@ void TPapier::Linie(const TAffin &Lokal, double X1, double Y1, double X2, double
 void TPapier::Kreis(const TAffin &Lokal, double X, double Y, double R) const
 {
     // 256 corners: the polygon stays within 0.005 mm of a circle of 60 mm radius.
-    constexpr int Ecken = 256;
+    constexpr int ecken = 256;
     const TAffin m = m_abbildung.Nach(Lokal);
     const double pi = std::acos(-1.0);
     const auto punkt
-        = [&](int i) { return m(X + R * std::cos(2 * pi * i / Ecken), Y + R * std::sin(2 * pi * i / Ecken)); };
+        = [&](int i) { return m(X + R * std::cos(2 * pi * i / ecken), Y + R * std::sin(2 * pi * i / ecken)); };
     const auto p0 = punkt(0);
     m_dc.MoveTo(int(std::lround(p0.first)), int(std::lround(p0.second)));
-    for (int i = 1; i <= Ecken; ++i) {
+    for (int i = 1; i <= ecken; ++i) {
         const auto p = punkt(i);
         m_dc.LineTo(int(std::lround(p.first)), int(std::lround(p.second)));
     }
@@ -174,8 +174,8 @@ double TEinlegerSchreiber::Zeile(const TTafel &T, double Y, double HMax, const s
     const double breite = spanne.second - spanne.first;
     if (breite <= 0)
         return 0;
-    const long HR = long(breite * mass.Laengs), VR = long(hm * mass.Quer);
-    std::int16_t h = Passend(Form(1, Gewicht, Familie, T.Escapement), Text, HR, VR);
+    const long hr = long(breite * mass.Laengs), vr = long(hm * mass.Quer);
+    std::int16_t h = Passend(Form(1, Gewicht, Familie, T.Escapement), Text, hr, vr);
     const auto kleinste = static_cast<std::int16_t>(std::max(1.0, std::floor(std::min(KleinsteHoehe, hm) * mass.Quer)));
     bool schneiden = false;
     if (h < kleinste) {
@@ -185,16 +185,16 @@ double TEinlegerSchreiber::Zeile(const TTafel &T, double Y, double HMax, const s
     // A cell rounded up on the device must still fit the line.
     for (;;) {
         const TSchriftBlock probe(m_dc, m_dc.CreateFont(Form(h, Gewicht, Familie, T.Escapement)));
-        if (h <= 1 || probe.Zeilenhoehe() <= VR)
+        if (h <= 1 || probe.Zeilenhoehe() <= vr)
             break;
         --h;
     }
     const TSchriftBlock block(m_dc, m_dc.CreateFont(Form(h, Gewicht, Familie, T.Escapement)));
     std::string text = Text;
     int w = block.Breite(text);
-    if (w > HR || schneiden) {
-        if (w > HR) {
-            text = this->Gekuerzt(Text, double(HR));
+    if (w > hr || schneiden) {
+        if (w > hr) {
+            text = this->Gekuerzt(Text, double(hr));
             Gekuerzt = true;
         }
         w = block.Breite(text);
@@ -268,7 +268,7 @@ void TEinlegerSchreiber::Liste(
     if (n == 0 || frei <= 0)
         return;
     const TMass mass = Mass(T);
-    constexpr std::uint8_t Fest = FIXED_PITCH | FF_MODERN;
+    constexpr std::uint8_t fest = FIXED_PITCH | FF_MODERN;
     // Slots of lines of height H mm from T0 on, while the panel has room
     // (a circle's narrow bottom takes none).
     const auto platz = [&](double Hmm, std::size_t Bis) {
@@ -293,7 +293,7 @@ void TEinlegerSchreiber::Liste(
         std::string breiteste;
         {
             const TSchriftBlock probe(
-                m_dc, m_dc.CreateFont(Form(static_cast<std::int16_t>(vr), 400, Fest, T.Escapement)));
+                m_dc, m_dc.CreateFont(Form(static_cast<std::int16_t>(vr), 400, fest, T.Escapement)));
             int max = -1;
             const auto miss = [&](const std::string &Z) {
                 if (const int b = probe.Breite(Z); b > max) {
@@ -312,12 +312,12 @@ void TEinlegerSchreiber::Liste(
         double schmalste = T.B;
         for (const auto &p : plaetze)
             schmalste = std::min(schmalste, p.second - p.first);
-        h = Passend(Form(1, 400, Fest, T.Escapement), breiteste, long(schmalste * mass.Laengs), vr);
+        h = Passend(Form(1, 400, fest, T.Escapement), breiteste, long(schmalste * mass.Laengs), vr);
     }
     const auto kleinste = static_cast<std::int16_t>(std::max(1.0, std::floor(KleinsteHoehe * mass.Quer)));
     if (h < kleinste)
         h = kleinste;
-    const TSchriftBlock block(m_dc, m_dc.CreateFont(Form(h, 400, Fest, T.Escapement)));
+    const TSchriftBlock block(m_dc, m_dc.CreateFont(Form(h, 400, fest, T.Escapement)));
     const double hmm = std::max<double>(h, block.Zeilenhoehe()) / mass.Quer;
     const auto plaetze = platz(hmm, n);
     std::size_t zeile = 0;

@@ -244,74 +244,74 @@ void TEinlegerDruck::Zeichne(
 {
     const TEinlegerFormat &f = EinlegerFormat(Stueck.Teil);
     const TCD &cd = *Stueck.CD;
-    const double W = f.Breite, H = f.Hoehe;
+    const double w = f.Breite, h = f.Hoehe;
     // The piece's own millimetres onto the paper; turned a quarter to the left.
-    const TAffin lokal = Platz.Gedreht ? TAffin{0, -1, 1, 0, Platz.Feld.X, Platz.Feld.Y + W}
+    const TAffin lokal = Platz.Gedreht ? TAffin{0, -1, 1, 0, Platz.Feld.X, Platz.Feld.Y + w}
                                        : TAffin{1, 0, 0, 1, Platz.Feld.X, Platz.Feld.Y};
     if (Zeichnen) {
         P.Stift(Schnitt);
         if (f.Rund) {
-            P.Kreis(lokal, W / 2, W / 2, W / 2);
-            P.Kreis(lokal, W / 2, W / 2, f.Loch / 2);
+            P.Kreis(lokal, w / 2, w / 2, w / 2);
+            P.Kreis(lokal, w / 2, w / 2, f.Loch / 2);
         } else {
-            P.Linie(lokal, 0, 0, W, 0);
-            P.Linie(lokal, W, 0, W, H);
-            P.Linie(lokal, W, H, 0, H);
-            P.Linie(lokal, 0, H, 0, 0);
+            P.Linie(lokal, 0, 0, w, 0);
+            P.Linie(lokal, w, 0, w, h);
+            P.Linie(lokal, w, h, 0, h);
+            P.Linie(lokal, 0, h, 0, 0);
         }
         P.Stift(Falz, true);
         for (const TFalz &falz : f.Falze) {
             if (falz.Senkrecht)
-                P.Linie(lokal, falz.Lage, 0, falz.Lage, H);
+                P.Linie(lokal, falz.Lage, 0, falz.Lage, h);
             else
-                P.Linie(lokal, 0, falz.Lage, W, falz.Lage);
+                P.Linie(lokal, 0, falz.Lage, w, falz.Lage);
         }
     }
     const bool g = Platz.Gedreht;
     const auto tafel = [&](const TRechteck &R, int Richtung = 0) { return Tafel(P, lokal, R, Richtung, g); };
     TErgebnis e;
     switch (Stueck.Teil) {
-    case TEinlegerTeil::Front: CDFront(S, tafel(Innen(0, 0, W, H)), cd, e); break;
+    case TEinlegerTeil::Front: CDFront(S, tafel(Innen(0, 0, w, h)), cd, e); break;
     case TEinlegerTeil::Booklet: {
         const double mitte = f.Falze[0].Lage;
-        CDFront(S, tafel(Innen(mitte, 0, W, H)), cd, e);
-        const TTafel links = tafel(Innen(0, 0, mitte, H));
+        CDFront(S, tafel(Innen(mitte, 0, w, h)), cd, e);
+        const TTafel links = tafel(Innen(0, 0, mitte, h));
         const double h = S.Zeile(links, 0, 4, EinlegerRuecken(cd), 700, Proportional, TLage::Mitte, e.Gekuerzt);
         Liste(S, links, h + 2, 3.2, cd, e);
         break;
     }
     case TEinlegerTeil::Inlay: {
         const double l = f.Falze[0].Lage, r = f.Falze[1].Lage;
-        Ruecken(S, tafel(Innen(0, 0, l, H), 900), 4, cd, e);
-        Ruecken(S, tafel(Innen(r, 0, W, H), 2700), 4, cd, e);
-        const TTafel rueck = tafel(Innen(l, 0, r, H));
+        Ruecken(S, tafel(Innen(0, 0, l, h), 900), 4, cd, e);
+        Ruecken(S, tafel(Innen(r, 0, w, h), 2700), 4, cd, e);
+        const TTafel rueck = tafel(Innen(l, 0, r, h));
         const double h = S.Zeile(rueck, 0, 5, EinlegerRuecken(cd), 700, Proportional, TLage::Mitte, e.Gekuerzt);
         Liste(S, rueck, h + 2, 3.2, cd, e);
         break;
     }
     case TEinlegerTeil::JCard: {
         const double vorn = f.Falze[0].Lage, ruecken = f.Falze[1].Lage;
-        const TTafel front = tafel(Innen(0, 0, W, vorn));
+        const TTafel front = tafel(Innen(0, 0, w, vorn));
         SeitenListe(S, front, Kopf(S, front, 0, 6, 4.5, cd, e), 3, cd, e);
-        Ruecken(S, tafel(Innen(0, vorn, W, ruecken)), 5, cd, e);
-        Info(S, tafel(Innen(0, ruecken, W, H)), 1, cd, e, true);
+        Ruecken(S, tafel(Innen(0, vorn, w, ruecken)), 5, cd, e);
+        Info(S, tafel(Innen(0, ruecken, w, h)), 1, cd, e, true);
         break;
     }
     case TEinlegerTeil::MD: {
-        const TTafel t = tafel(Innen(0, 0, W, H));
+        const TTafel t = tafel(Innen(0, 0, w, h));
         Liste(S, t, Kopf(S, t, 0, 6, 4.5, cd, e), 2.8, cd, e);
         break;
     }
-    case TEinlegerTeil::MDRuecken: Ruecken(S, tafel(Innen(0, 0, W, H)), 4, cd, e); break;
+    case TEinlegerTeil::MDRuecken: Ruecken(S, tafel(Innen(0, 0, w, h)), 4, cd, e); break;
     case TEinlegerTeil::DAT: {
         const double falz = f.Falze[0].Lage;
-        const TTafel front = tafel(Innen(0, 0, W, falz));
+        const TTafel front = tafel(Innen(0, 0, w, falz));
         Liste(S, front, Kopf(S, front, 0, 5, 4, cd, e), 2.8, cd, e);
-        Ruecken(S, tafel(Innen(0, falz, W, H)), 4, cd, e);
+        Ruecken(S, tafel(Innen(0, falz, w, h)), 4, cd, e);
         break;
     }
     case TEinlegerTeil::DCC: {
-        const TRechteck innen = Innen(0, 0, W, H);
+        const TRechteck innen = Innen(0, 0, w, h);
         const TTafel t = tafel(innen);
         const double y = Kopf(S, t, 0, 6, 4.5, cd, e);
         // The list ends above the info lines.
@@ -322,8 +322,8 @@ void TEinlegerDruck::Zeichne(
     case TEinlegerTeil::LabelSingle:
     case TEinlegerTeil::LabelLP: {
         // Lines stay inside the circle less the margin and off the hole by the margin.
-        TTafel t = tafel({0, 0, W, W});
-        const double mitte = W / 2, aussen = W / 2 - Rand, loch = f.Loch / 2 + Rand;
+        TTafel t = tafel({0, 0, w, w});
+        const double mitte = w / 2, aussen = w / 2 - Rand, loch = f.Loch / 2 + Rand;
         t.Spanne = [=](double T0, double T1) {
             const double y0 = T0 - mitte, y1 = T1 - mitte;
             if (y1 > -loch && y0 < loch)

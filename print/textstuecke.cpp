@@ -33,9 +33,9 @@ std::string NamensEnde(std::string_view Name, std::size_t Raum)
 std::string KopfFussZeile(bool MitSeite, bool MitDatei, bool MitDatum, std::uint16_t Seite, std::string_view Dateiname,
     std::string_view Datum)
 {
-    TStueckliste Zeile;
-    Zeile.DazuWenn(MitSeite, "Seite: " + ZahlInString(Seite, 3, 0));
-    Zeile.DazuWenn(MitDatei, "Dateiname: " + NamensEnde(Dateiname, 40));
-    Zeile.DazuWenn(MitDatum, "Datum: " + std::string(Datum));
-    return Zeile.Text();
+    TStueckliste zeile;
+    zeile.DazuWenn(MitSeite, "Seite: " + ZahlInString(Seite, 3, 0));
+    zeile.DazuWenn(MitDatei, "Dateiname: " + NamensEnde(Dateiname, 40));
+    zeile.DazuWenn(MitDatum, "Datum: " + std::string(Datum));
+    return zeile.Text();
 }

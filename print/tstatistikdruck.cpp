@@ -55,60 +55,60 @@ void TStatistikDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint1
 {
     if (!DC())
         return;
-    const TSeite S(*DC());
+    const TSeite s(*DC());
     m_raum.NeueSeite(Page);
-    double Y;
+    double y;
     if (Page == 1) {
         // As the title list's first page: the largest italic font in which
         // the heading and the name fit the width less one inch.
-        const KV_LOGFONT A{1000, 0, 0, 0, 400, 1, 0, 0, 0, 4, 1, 1, VARIABLE_PITCH | FF_SWISS};
-        const TSchriftBlock B(
-            S, S.PassendeSchrift(A, Ueberschrift, m_name, static_cast<long>(S.Breite() - S.ZollX()), 65534, 1));
-        B.Text(0.5 * S.ZollX(), S.ZollY(), Ueberschrift);
-        B.Text(0.5 * S.ZollX(), 1.5 * S.ZollY() + B.Zeilenhoehe(), m_name);
-        Y = 2.5 * S.ZollY() + 2 * B.Zeilenhoehe();
+        const KV_LOGFONT a{1000, 0, 0, 0, 400, 1, 0, 0, 0, 4, 1, 1, VARIABLE_PITCH | FF_SWISS};
+        const TSchriftBlock b(
+            s, s.PassendeSchrift(a, Ueberschrift, m_name, static_cast<long>(s.Breite() - s.ZollX()), 65534, 1));
+        b.Text(0.5 * s.ZollX(), s.ZollY(), Ueberschrift);
+        b.Text(0.5 * s.ZollX(), 1.5 * s.ZollY() + b.Zeilenhoehe(), m_name);
+        y = 2.5 * s.ZollY() + 2 * b.Zeilenhoehe();
     } else {
-        const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 1), TA_CENTER | TA_TOP);
-        const double L = B.Zeilenhoehe();
-        B.Text(S.Breite() / 2.0, S.ZollY(), "Seite: " + ZahlInString(Page, 0, 0) + " der Statistik von:");
-        B.Text(S.Breite() / 2.0, S.ZollY() + 1.25 * L, m_name);
-        Y = 1.25 * S.ZollY() + 2.5 * L;
+        const TSchriftBlock b(s, m_schriften.Seitenschrift(s, 80, 1), TA_CENTER | TA_TOP);
+        const double l = b.Zeilenhoehe();
+        b.Text(s.Breite() / 2.0, s.ZollY(), "Seite: " + ZahlInString(Page, 0, 0) + " der Statistik von:");
+        b.Text(s.Breite() / 2.0, s.ZollY() + 1.25 * l, m_name);
+        y = 1.25 * s.ZollY() + 2.5 * l;
     }
-    S.Trennlinie(Y);
+    s.Trennlinie(y);
 
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 0), TA_LEFT | TA_TOP);
-    const double L = B.Zeilenhoehe();
-    const double X = 0.5 * S.ZollX();
+    const TSchriftBlock b(s, m_schriften.Seitenschrift(s, 80, 0), TA_LEFT | TA_TOP);
+    const double l = b.Zeilenhoehe();
+    const double x = 0.5 * s.ZollX();
     if (m_namensBreite == 0)
         for (const TEinheit &e : m_einheiten)
             if (e.Anzahl >= 0)
-                m_namensBreite = std::max(m_namensBreite, B.Breite(e.Text));
+                m_namensBreite = std::max(m_namensBreite, b.Breite(e.Text));
     // Bars begin right of the widest name and end before room for the count.
-    const double X0 = X + m_namensBreite + B.Zeichenbreite();
-    const double Voll = std::max(0.0, S.Breite() - 0.5 * S.ZollX() - X0 - 7 * B.Zeichenbreite());
-    TGeraet &dc = S.DC();
-    Y += 1.25 * L;
+    const double x0 = x + m_namensBreite + b.Zeichenbreite();
+    const double voll = std::max(0.0, s.Breite() - 0.5 * s.ZollX() - x0 - 7 * b.Zeichenbreite());
+    TGeraet &dc = s.DC();
+    y += 1.25 * l;
     for (; m_naechste < m_einheiten.size(); ++m_naechste) {
-        if (!m_raum.Passt(Y + 2.5 * L < S.Hoehe() - 0.5 * S.ZollY(), m_weitereSeiten))
+        if (!m_raum.Passt(y + 2.5 * l < s.Hoehe() - 0.5 * s.ZollY(), m_weitereSeiten))
             break;
         m_raum.Belegt();
         const TEinheit &e = m_einheiten[m_naechste];
-        B.Text(X, Y, e.Text);
+        b.Text(x, y, e.Text);
         if (e.Anzahl >= 0) {
-            const double breite = e.Groesste > 0 ? Voll * double(e.Anzahl) / double(e.Groesste) : 0;
-            double rechts = X0;
+            const double breite = e.Groesste > 0 ? voll * double(e.Anzahl) / double(e.Groesste) : 0;
+            double rechts = x0;
             if (e.Anzahl > 0) {
-                rechts = X0 + std::max(1.0, breite);
-                const int oben = static_cast<int>(Y + 0.15 * L), unten = static_cast<int>(Y + 0.95 * L);
-                dc.MoveTo(static_cast<int>(X0), oben);
+                rechts = x0 + std::max(1.0, breite);
+                const int oben = static_cast<int>(y + 0.15 * l), unten = static_cast<int>(y + 0.95 * l);
+                dc.MoveTo(static_cast<int>(x0), oben);
                 dc.LineTo(static_cast<int>(rechts), oben);
                 dc.LineTo(static_cast<int>(rechts), unten);
-                dc.LineTo(static_cast<int>(X0), unten);
-                dc.LineTo(static_cast<int>(X0), oben);
+                dc.LineTo(static_cast<int>(x0), unten);
+                dc.LineTo(static_cast<int>(x0), oben);
             }
-            B.Text(rechts + B.Zeichenbreite(), Y, std::to_string(e.Anzahl));
+            b.Text(rechts + b.Zeichenbreite(), y, std::to_string(e.Anzahl));
         }
-        Y += 1.25 * L;
+        y += 1.25 * l;
     }
-    S.Trennlinie(Y);
+    s.Trennlinie(y);
 }

@@ -56,68 +56,68 @@ void TTitellisteDruck::PrintPage(std::uint16_t Page, TDruckRechteck &, std::uint
 {
     if (!DC())
         return;
-    const TSeite S(*DC());
+    const TSeite s(*DC());
     m_raum.NeueSeite(Page);
-    const std::string T = m_cd.GetCDTitel().substr(0, TitelLaenge);
-    const std::string I = m_cd.GetCDInterpret();
-    const double Y = Page == 1 ? Ersteseite(S, T, I) : Folgeseite(S, Page, T, I);
+    const std::string t = m_cd.GetCDTitel().substr(0, TitelLaenge);
+    const std::string i = m_cd.GetCDInterpret();
+    const double y = Page == 1 ? Ersteseite(s, t, i) : Folgeseite(s, Page, t, i);
     if (!m_weitereSeiten)
-        Titel(S, Y);
+        Titel(s, y);
 }
 
 double TTitellisteDruck::Ersteseite(const TSeite &S, const std::string &T, const std::string &I)
 {
-    double Y;
+    double y;
     {
         // The largest proportional italic font in which the longer of title
         // and performer fits the width less one inch.
-        const KV_LOGFONT A{1000, 0, 0, 0, 400, 1, 0, 0, 0, 4, 1, 1, VARIABLE_PITCH | FF_SWISS};
-        const TSchriftBlock B(
-            S, S.PassendeSchrift(A, T, I, static_cast<long>(S.Breite() - S.ZollX()), 65534, 1), TA_LEFT | TA_TOP);
-        B.Text(0.5 * S.ZollX(), S.ZollY(), T);
-        B.Text(0.5 * S.ZollX(), 1.5 * S.ZollY() + B.Zeilenhoehe(), I);
-        Y = 2.5 * S.ZollY() + 2 * B.Zeilenhoehe();
+        const KV_LOGFONT a{1000, 0, 0, 0, 400, 1, 0, 0, 0, 4, 1, 1, VARIABLE_PITCH | FF_SWISS};
+        const TSchriftBlock b(
+            S, S.PassendeSchrift(a, T, I, static_cast<long>(S.Breite() - S.ZollX()), 65534, 1), TA_LEFT | TA_TOP);
+        b.Text(0.5 * S.ZollX(), S.ZollY(), T);
+        b.Text(0.5 * S.ZollX(), 1.5 * S.ZollY() + b.Zeilenhoehe(), I);
+        y = 2.5 * S.ZollY() + 2 * b.Zeilenhoehe();
     }
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 1), TA_LEFT | TA_TOP);
-    const double L = B.Zeilenhoehe();
-    const double X = 0.5 * S.ZollX();
-    B.Text(X, Y, Medientext(m_cd.GetTyp()));
-    TStueckliste Zeiten;
-    Zeiten.Dazu("Gesamtzeit: " + ZeitText(m_cd.GetBandlaenge(), 3) + " Min");
-    Zeiten.Dazu("Spielzeit: " + ZeitText(m_cd.GetSpieldauer(), 3) + " Min");
-    Zeiten.DazuWenn(m_cd.GetRestzeit().InSekunden() > 60, "Rest: " + ZeitText(m_cd.GetRestzeit(), 3) + " Min");
-    B.Text(X, Y + 1.25 * L, Rauschtext(m_cd.GetNoiseRed()) + Zeiten.Text(2));
-    B.Text(X, Y + 2.5 * L, "Quelle: " + m_cd.GetQuelle());
-    Y += 3.75 * L;
+    const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 80, 1), TA_LEFT | TA_TOP);
+    const double l = b.Zeilenhoehe();
+    const double x = 0.5 * S.ZollX();
+    b.Text(x, y, Medientext(m_cd.GetTyp()));
+    TStueckliste zeiten;
+    zeiten.Dazu("Gesamtzeit: " + ZeitText(m_cd.GetBandlaenge(), 3) + " Min");
+    zeiten.Dazu("Spielzeit: " + ZeitText(m_cd.GetSpieldauer(), 3) + " Min");
+    zeiten.DazuWenn(m_cd.GetRestzeit().InSekunden() > 60, "Rest: " + ZeitText(m_cd.GetRestzeit(), 3) + " Min");
+    b.Text(x, y + 1.25 * l, Rauschtext(m_cd.GetNoiseRed()) + zeiten.Text(2));
+    b.Text(x, y + 2.5 * l, "Quelle: " + m_cd.GetQuelle());
+    y += 3.75 * l;
     if (m_mitCDKommentar && !m_cd.KommentarView().empty()) {
-        B.Text(X, Y, "Kommentar: ");
-        Y += 1.25 * L;
+        b.Text(x, y, "Kommentar: ");
+        y += 1.25 * l;
         m_kommentarZeile = 0;
     }
-    CDKommentar(S, B, Y);
-    return Y;
+    CDKommentar(S, b, y);
+    return y;
 }
 
 double TTitellisteDruck::Folgeseite(const TSeite &S, std::uint16_t Page, const std::string &T, const std::string &I)
 {
-    double Y;
+    double y;
     {
-        const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 1), TA_CENTER | TA_TOP);
-        const double L = B.Zeilenhoehe();
-        const double Mitte = S.Breite() / 2.0;
-        B.Text(Mitte, S.ZollY(), "Seite: " + ZahlInString(Page, 0, 0) + " der Titelliste von:");
-        B.Text(Mitte, S.ZollY() + 1.25 * L, T);
-        B.Text(Mitte, S.ZollY() + 2.5 * L, I);
-        Y = 1.25 * S.ZollY() + 3.75 * L;
-        S.Trennlinie(Y);
+        const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 80, 1), TA_CENTER | TA_TOP);
+        const double l = b.Zeilenhoehe();
+        const double mitte = S.Breite() / 2.0;
+        b.Text(mitte, S.ZollY(), "Seite: " + ZahlInString(Page, 0, 0) + " der Titelliste von:");
+        b.Text(mitte, S.ZollY() + 1.25 * l, T);
+        b.Text(mitte, S.ZollY() + 2.5 * l, I);
+        y = 1.25 * S.ZollY() + 3.75 * l;
+        S.Trennlinie(y);
     }
     if (m_naechsterTitel == 0 && m_kommentarZeile >= 0) {
         // The medium's comment goes on in the font it began in.
-        const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 1), TA_LEFT | TA_TOP);
-        Y += 1.25 * B.Zeilenhoehe();
-        CDKommentar(S, B, Y);
+        const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 80, 1), TA_LEFT | TA_TOP);
+        y += 1.25 * b.Zeilenhoehe();
+        CDKommentar(S, b, y);
     }
-    return Y;
+    return y;
 }
 
 void TTitellisteDruck::CDKommentar(const TSeite &S, const TSchriftBlock &B, double &Y)
@@ -130,59 +130,59 @@ void TTitellisteDruck::CDKommentar(const TSeite &S, const TSchriftBlock &B, doub
 
 void TTitellisteDruck::Titel(const TSeite &S, double Y)
 {
-    const TSchriftBlock B(S, m_schriften.Seitenschrift(S, 80, 0), TA_LEFT | TA_TOP);
-    const double L = B.Zeilenhoehe();
-    const double X = 0.5 * S.ZollX();
-    Y += 1.25 * L;
-    const bool Gemischt = m_cd.GetGemischt();
-    const TLiedListe &Liste = m_cd.GetTitelliste();
+    const TSchriftBlock b(S, m_schriften.Seitenschrift(S, 80, 0), TA_LEFT | TA_TOP);
+    const double l = b.Zeilenhoehe();
+    const double x = 0.5 * S.ZollX();
+    Y += 1.25 * l;
+    const bool gemischt = m_cd.GetGemischt();
+    const TLiedListe &liste = m_cd.GetTitelliste();
     // A title's comment under way continues first.
-    bool Weiter = true;
+    bool weiter = true;
     if (m_naechsterTitel > 0 && m_kommentarZeile >= 0) {
-        Weiter = Kommentarzeilen(S, B, Liste.At(m_naechsterTitel - 1)->GetLiedKommentar(), Y);
-        if (Weiter)
-            Y += 0.25 * L;
+        weiter = Kommentarzeilen(S, b, liste.At(m_naechsterTitel - 1)->GetLiedKommentar(), Y);
+        if (weiter)
+            Y += 0.25 * l;
     }
     // A side's heading goes with the title after it: both or neither on a page.
-    const auto Koepfe = [&](int Index) {
-        for (const std::string &Kopf : m_seiten.Nimm(Index)) {
-            B.Text(X, Y, Kopf);
-            Y += 1.25 * L;
+    const auto koepfe = [&](int Index) {
+        for (const std::string &kopf : m_seiten.Nimm(Index)) {
+            b.Text(x, Y, kopf);
+            Y += 1.25 * l;
         }
     };
-    for (int i = m_naechsterTitel; Weiter && i < Liste.Count(); ++i) {
-        const TLied &Lied = *Liste.At(i);
-        const double Kopfzeilen = 1.25 * m_seiten.Faellig(i);
-        if (!m_raum.Passt(Y + (Kopfzeilen + 6) * L < S.Hoehe() - 0.5 * S.ZollY(), m_weitereSeiten))
+    for (int i = m_naechsterTitel; weiter && i < liste.Count(); ++i) {
+        const TLied &lied = *liste.At(i);
+        const double kopfzeilen = 1.25 * m_seiten.Faellig(i);
+        if (!m_raum.Passt(Y + (kopfzeilen + 6) * l < S.Hoehe() - 0.5 * S.ZollY(), m_weitereSeiten))
             break;
         m_raum.Belegt();
         m_naechsterTitel = static_cast<std::uint16_t>(i + 1);
-        Koepfe(i);
-        const std::string Nummer = ZahlInString(Lied.GetPosition(), 2, 0);
-        const std::string Marke = m_seiten.Marke(i);
-        if (Gemischt) {
-            B.Text(X, Y, Nummer + ".) " + Lied.GetLiedTitel());
-            B.Text(X, Y + 1.25 * L, "     " + Lied.GetLiedInterpret() + " - " + DauerText(Lied.GetDauer()) + Marke);
-            Y += 2.5 * L;
+        koepfe(i);
+        const std::string nummer = ZahlInString(lied.GetPosition(), 2, 0);
+        const std::string marke = m_seiten.Marke(i);
+        if (gemischt) {
+            b.Text(x, Y, nummer + ".) " + lied.GetLiedTitel());
+            b.Text(x, Y + 1.25 * l, "     " + lied.GetLiedInterpret() + " - " + DauerText(lied.GetDauer()) + marke);
+            Y += 2.5 * l;
         } else {
-            B.Text(X, Y, Nummer + ". " + Lied.GetLiedTitel() + " - " + DauerText(Lied.GetDauer()) + Marke);
-            Y += 1.25 * L;
+            b.Text(x, Y, nummer + ". " + lied.GetLiedTitel() + " - " + DauerText(lied.GetDauer()) + marke);
+            Y += 1.25 * l;
         }
-        if (m_mitTitelKommentar && !Lied.GetLiedKommentar().empty()) {
-            B.Text(X, Y, "Kommentar: ");
-            Y += 1.25 * L;
+        if (m_mitTitelKommentar && !lied.GetLiedKommentar().empty()) {
+            b.Text(x, Y, "Kommentar: ");
+            Y += 1.25 * l;
             m_kommentarZeile = 0;
-            Weiter = Kommentarzeilen(S, B, Lied.GetLiedKommentar(), Y);
-            if (Weiter)
-                Y += 0.25 * L;
+            weiter = Kommentarzeilen(S, b, lied.GetLiedKommentar(), Y);
+            if (weiter)
+                Y += 0.25 * l;
         }
     }
     // The heading of a side without titles follows the last title.
-    if (Weiter && !m_weitereSeiten && m_naechsterTitel == Liste.Count()) {
-        const int Faellig = m_seiten.Faellig(Liste.Count());
-        if (Faellig > 0 && m_raum.Passt(Y + (1.25 * Faellig + 6) * L < S.Hoehe() - 0.5 * S.ZollY(), m_weitereSeiten)) {
+    if (weiter && !m_weitereSeiten && m_naechsterTitel == liste.Count()) {
+        const int faellig = m_seiten.Faellig(liste.Count());
+        if (faellig > 0 && m_raum.Passt(Y + (1.25 * faellig + 6) * l < S.Hoehe() - 0.5 * S.ZollY(), m_weitereSeiten)) {
             m_raum.Belegt();
-            Koepfe(Liste.Count());
+            koepfe(liste.Count());
         }
     }
     S.Trennlinie(Y);
@@ -190,8 +190,8 @@ void TTitellisteDruck::Titel(const TSeite &S, double Y)
 
 bool TTitellisteDruck::Kommentarzeilen(const TSeite &S, const TSchriftBlock &B, const std::string &Kommentar, double &Y)
 {
-    const double Grenze = S.Hoehe() - 0.5 * S.ZollY();
-    const double Zeile = 1.25 * B.Zeilenhoehe();
+    const double grenze = S.Hoehe() - 0.5 * S.ZollY();
+    const double zeile = 1.25 * B.Zeilenhoehe();
     return DruckeKommentarzeilen(S, B, Kommentar, 0.5 * S.ZollX(), Y, m_kommentarZeile, m_raum, m_weitereSeiten,
-        [Grenze, Zeile](double Y, bool) { return Y + Zeile < Grenze; });
+        [grenze, zeile](double Y, bool) { return Y + zeile < grenze; });
 }

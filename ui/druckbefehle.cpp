@@ -62,30 +62,30 @@ void Liste(THauptfenster &F, TAusgabe Ausgabe)
         MessageBox(&F, AnsiInQString(KeineSammlungText), AnsiInQString(ListeDruckenTitel), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    TCDListeDruck Liste("CD Liste", F.Sammlung(), F.Seitenlayout(), DruckName(F.Dateiname()));
+    TCDListeDruck liste("CD Liste", F.Sammlung(), F.Seitenlayout(), DruckName(F.Dateiname()));
     // Media wanted, not owned, are printed only when the user asks for them.
     bool wunsch = false;
     for (int i = 0; i < F.Sammlung().Count() && !wunsch; ++i)
         wunsch = F.Sammlung().At(i)->Angaben() && F.Sammlung().At(i)->Angaben()->Wunschliste;
     if (wunsch)
-        Liste.MitWunschliste(MessageBox(&F, QStringLiteral("Sollen auch die CDs der Wunschliste gedruckt werden?"),
+        liste.MitWunschliste(MessageBox(&F, QStringLiteral("Sollen auch die CDs der Wunschliste gedruckt werden?"),
                                  AnsiInQString(ListeDruckenTitel), MB_YESNO | MB_ICONQUESTION)
             == IDYES);
-    Drucke(F, Liste, Ausgabe);
+    Drucke(F, liste, Ausgabe);
 }
 
 void Titelliste(THauptfenster &F, TAusgabe Ausgabe)
 {
     if (!HatAktuelleCD(F, AnsiInQString(TitellisteDruckenTitel)))
         return;
-    const TCD &CD = *F.AktuelleCD();
-    TPrintTitelListeDialog Dialog(&F, HatSeiten(CD.GetTyp()));
-    if (Dialog.Ausfuehren() != IDOK)
+    const TCD &cd = *F.AktuelleCD();
+    TPrintTitelListeDialog dialog(&F, HatSeiten(cd.GetTyp()));
+    if (dialog.Ausfuehren() != IDOK)
         return;
-    TTitellisteDruck Titelliste("Titelliste", CD, Dialog.MitTitelKommentar(), Dialog.MitCDKommentar());
-    if (Dialog.MitSeiten())
-        Titelliste.SetzeSeiten(TSeitenplan(CD, F.Seitenwechsel().Wechsel(CD)));
-    Drucke(F, Titelliste, Ausgabe);
+    TTitellisteDruck titelliste("Titelliste", cd, dialog.MitTitelKommentar(), dialog.MitCDKommentar());
+    if (dialog.MitSeiten())
+        titelliste.SetzeSeiten(TSeitenplan(cd, F.Seitenwechsel().Wechsel(cd)));
+    Drucke(F, titelliste, Ausgabe);
 }
 
 void CoverVerweigern(THauptfenster &F, const char *Text)
