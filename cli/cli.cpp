@@ -174,6 +174,24 @@ bool Code(
     return true;
 }
 
+bool LeseFelder(const std::string &Text, std::array<bool, 15> &Felder)
+{
+    Felder.fill(false);
+    if (Text.empty())
+        return true;
+    std::size_t anfang = 0;
+    while (true) {
+        const std::size_t komma = Text.find(',', anfang);
+        const auto zahl = LeseIndex(Text.substr(anfang, komma == std::string::npos ? komma : komma - anfang));
+        if (!zahl || *zahl < 1 || *zahl > 15)
+            return false;
+        Felder[static_cast<std::size_t>(*zahl - 1)] = true;
+        if (komma == std::string::npos)
+            return true;
+        anfang = komma + 1;
+    }
+}
+
 namespace {
 
 void KeineCDMitIndex(const std::string &AnsiIndex)

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the batch front end's commands.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -61,6 +62,10 @@ bool TextOption(const TArgumente &Args, const char *Option, const char *Feld, st
 // reporting a refusal (Ergebnis then holds the exit code).
 bool Code(
     const TArgumente &Args, const char *Option, const char *Feld, int Min, int Max, std::uint8_t &Ziel, int &Ergebnis);
+
+// "1,2,15" -> those of the 15 export fields (the import's ASCII fields are
+// the same); the empty text chooses none. False for anything but numbers 1..15.
+bool LeseFelder(const std::string &Text, std::array<bool, 15> &Felder);
 
 // The medium at Index; null after reporting that there is none.
 TCD *CDAmIndex(const TCDSammlung &Sammlung, int Index);

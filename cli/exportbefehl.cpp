@@ -15,26 +15,6 @@
 
 namespace {
 
-// "1,2,15" -> those fields; the empty text chooses none. Refuses anything
-// but numbers 1..15.
-bool LeseFelder(const std::string &Text, TExportAuswahl &Auswahl)
-{
-    Auswahl.Felder.fill(false);
-    if (Text.empty())
-        return true;
-    std::size_t anfang = 0;
-    while (true) {
-        const std::size_t komma = Text.find(',', anfang);
-        const auto zahl = LeseIndex(Text.substr(anfang, komma == std::string::npos ? komma : komma - anfang));
-        if (!zahl || *zahl < 1 || *zahl > AnzahlExportFelder)
-            return false;
-        Auswahl.Felder[static_cast<std::size_t>(*zahl - 1)] = true;
-        if (komma == std::string::npos)
-            return true;
-        anfang = komma + 1;
-    }
-}
-
 std::optional<TExportFormat> FormatNamens(const std::string &Name)
 {
     static const std::pair<const char *, TExportFormat> namen[]
@@ -64,7 +44,7 @@ int BefehlExport(const std::vector<std::string> &Woerter)
         || (!trenner && args.Wert("trenner")))
         return ExitAufruf;
     TExportAuswahl auswahl = TExportAuswahl::Alle(*format);
-    if (const auto f = args.Wert("felder"); f && !LeseFelder(*f, auswahl))
+    if (const auto f = args.Wert("felder"); f && !LeseFelder(*f, auswahl.Felder))
         return ExitAufruf;
     if (const auto u = args.Wert("umrandung"); u && !Ansi(*u, auswahl.Umrandung))
         return ExitFehler;

@@ -14,25 +14,6 @@
 
 namespace {
 
-// "1,2,15" -> those fields; the empty text chooses none.
-bool LeseFelder(const std::string &Text, std::array<bool, 15> &Felder)
-{
-    Felder.fill(false);
-    if (Text.empty())
-        return true;
-    std::size_t anfang = 0;
-    while (true) {
-        const std::size_t komma = Text.find(',', anfang);
-        const auto zahl = LeseIndex(Text.substr(anfang, komma == std::string::npos ? komma : komma - anfang));
-        if (!zahl || *zahl < 1 || *zahl > 15)
-            return false;
-        Felder[static_cast<std::size_t>(*zahl - 1)] = true;
-        if (komma == std::string::npos)
-            return true;
-        anfang = komma + 1;
-    }
-}
-
 bool Fehlt(const std::string &Datei)
 {
     struct stat st
