@@ -107,18 +107,13 @@ const std::vector<TMenue> &Hauptmenue()
     return menue;
 }
 
-QString Text(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
-
 // The text of a command's entry as the menu table gives it.
 QString MenueText(int Id)
 {
     for (const TMenue &m : Hauptmenue())
         for (const TMenuePunkt &p : m.Punkte)
             if (p.Id == Id)
-                return Text(p.Text);
+                return Utf8Text(p.Text);
     return QString();
 }
 
@@ -194,7 +189,7 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
     m_seitenwechsel = std::make_unique<TFensterSeitenwechsel>(*this);
     const QString vorgabe = Zahl(StandardSeitenlayout);
     m_seitenlayout
-        = AlsGanzzahl(GetPrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), vorgabe).left(99));
+        = AlsGanzzahl(GetPrivateProfileString(Utf8Text(Abschnitt), Utf8Text(SchluesselSeitenlayout), vorgabe).left(99));
 
     BaueMenue();
     BindeKnoepfe();
@@ -206,20 +201,20 @@ THauptfenster::THauptfenster(QWidget *Eltern) : QMainWindow(Eltern), m_ui(new Ui
 THauptfenster::~THauptfenster()
 {
     disconnect(m_sitzungsVerbindung);
-    WritePrivateProfileString(Text(Abschnitt), Text(SchluesselSeitenlayout), Zahl(m_seitenlayout));
+    WritePrivateProfileString(Utf8Text(Abschnitt), Utf8Text(SchluesselSeitenlayout), Zahl(m_seitenlayout));
     delete m_ui;
 }
 
 void THauptfenster::BaueMenue()
 {
     for (const TMenue &m : Hauptmenue()) {
-        QMenu *menue = menuBar()->addMenu(Text(m.Titel));
+        QMenu *menue = menuBar()->addMenu(Utf8Text(m.Titel));
         for (const TMenuePunkt &p : m.Punkte) {
             if (p.Id == TrennStrich) {
                 menue->addSeparator();
                 continue;
             }
-            QAction *aktion = menue->addAction(Text(p.Text));
+            QAction *aktion = menue->addAction(Utf8Text(p.Text));
             aktion->setData(p.Id);
             aktion->setEnabled(FindeBefehl(p.Id) != nullptr);
             connect(aktion, &QAction::triggered, this, [this, id = p.Id] { Befehl(id); });
@@ -270,7 +265,7 @@ void THauptfenster::BindeKnoepfe()
         if (!knopf)
             continue;
         knopf->setEnabled(FindeBefehl(k.Befehl) != nullptr);
-        knopf->setToolTip(Text(k.Tip));
+        knopf->setToolTip(Utf8Text(k.Tip));
         connect(knopf, &QAbstractButton::clicked, this, [this, befehl = k.Befehl] { Befehl(befehl); });
     }
 }
@@ -355,11 +350,11 @@ void THauptfenster::ZeigeZustand()
 {
     // "Kelvorin Varelto - NAME.CDs (N CDs)", "*" while modified; the bare
     // caption for the empty collection of the start.
-    QString titel = Text("Kelvorin Varelto");
+    QString titel = Utf8Text("Kelvorin Varelto");
     const int anzahl = m_sammlung->Count();
     if (!m_dateiname.isEmpty() || anzahl > 0 || m_geaendert) {
-        const QString name = m_dateiname.isEmpty() ? Text("(Ohne Namen)") : QFileInfo(m_dateiname).fileName();
-        titel += Text(" - ") + name + (anzahl == 1 ? Text(" (1 CD)") : Text(" (%1 CDs)").arg(anzahl));
+        const QString name = m_dateiname.isEmpty() ? Utf8Text("(Ohne Namen)") : QFileInfo(m_dateiname).fileName();
+        titel += Utf8Text(" - ") + name + (anzahl == 1 ? Utf8Text(" (1 CD)") : Utf8Text(" (%1 CDs)").arg(anzahl));
     }
     if (m_geaendert)
         titel += QLatin1Char('*');
@@ -369,7 +364,7 @@ void THauptfenster::ZeigeZustand()
         if (!a || !FindeBefehl(Id))
             return;
         a->setEnabled(Moeglich);
-        a->setText(MenueText(Id) + (Moeglich ? Text(": ") + AnsiInQString(Name) : QString()));
+        a->setText(MenueText(Id) + (Moeglich ? Utf8Text(": ") + AnsiInQString(Name) : QString()));
     };
     eintrag(Befehl::Rueckgaengig, m_verlauf.KannRueckgaengig(), m_verlauf.NameRueckgaengig());
     eintrag(Befehl::Wiederholen, m_verlauf.KannWiederholen(), m_verlauf.NameWiederholen());
@@ -382,7 +377,7 @@ void THauptfenster::Anzeigen()
     m_ui->id112->clear();
     const TCD *cd = m_aktuelleCD;
     if (!cd) {
-        felder[0]->setText(Text("keine CD gewählt."));
+        felder[0]->setText(Utf8Text("keine CD gewählt."));
         for (int i = 1; i < 10; ++i)
             felder[i]->setText(QString());
         m_ui->id113->setText(QString());
@@ -393,8 +388,8 @@ void THauptfenster::Anzeigen()
     const QString texte[10] = {
         Gekuerzt(cd->GetCDTitel(), Breite),
         Gekuerzt(cd->GetCDInterpret(), Breite),
-        cd->GetGemischt() ? Text("Mehrere Interpreten auf der Platte gemischt.")
-                          : Text("Nur ein Interpret für die ganze Platte."),
+        cd->GetGemischt() ? Utf8Text("Mehrere Interpreten auf der Platte gemischt.")
+                          : Utf8Text("Nur ein Interpret für die ganze Platte."),
         Gekuerzt(MedienartKurztext(cd->GetTyp()), Breite),
         Gekuerzt(RauschKurztext(cd->GetNoiseRed()), Breite),
         Zahl(cd->GetCDZahl()),
@@ -473,8 +468,8 @@ bool THauptfenster::Speichern()
     for (;;) {
         if (!gefragt && fremdGeaendert()) {
             if (MessageBox(this,
-                    Text("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?"),
-                    Text("Speichern?"), MB_YESNO | MB_ICONQUESTION)
+                    Utf8Text("Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?"),
+                    Utf8Text("Speichern?"), MB_YESNO | MB_ICONQUESTION)
                 != IDYES)
                 return false;
             gefragt = true;
@@ -511,8 +506,8 @@ bool THauptfenster::SpeichernUnter()
     if (DateiDialog(this, TDateiDialogArt::Speichern, name) != IDOK)
         return false;
     if (QFileInfo::exists(name)
-        && MessageBox(this, Text("Die Datei gibt es bereits. Soll sie überschrieben werden?"),
-               Text("CD Sammlung speichern unter"), MB_YESNOCANCEL | MB_ICONQUESTION)
+        && MessageBox(this, Utf8Text("Die Datei gibt es bereits. Soll sie überschrieben werden?"),
+               Utf8Text("CD Sammlung speichern unter"), MB_YESNOCANCEL | MB_ICONQUESTION)
             != IDYES)
         return false;
     SetzeDateiname(name);
@@ -527,7 +522,7 @@ bool THauptfenster::CanClose()
         return false;
     if (!m_geaendert)
         return true;
-    switch (MessageBox(this, Text("Sollen die Änderungen vorher gesichert werden?"), Text("Speichern?"),
+    switch (MessageBox(this, Utf8Text("Sollen die Änderungen vorher gesichert werden?"), Utf8Text("Speichern?"),
         MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         // A save that failed or was cancelled keeps the window and its changes.

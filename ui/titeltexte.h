@@ -17,12 +17,6 @@ inline QString TitelZeile(const TLied &Lied)
     return AnsiInQString(ListenZeile(Lied.GetLiedTitel(), Lied.GetLiedInterpret()));
 }
 
-// A text of this UTF-8 source file.
-inline QString Utf8Text(const char *Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
-
 // A field's text in Windows-1252; the dialog's OK check has refused any
 // other character already.
 std::string AnsiFeld(const QWidget *Feld, std::size_t Laenge = std::string::npos);
