@@ -108,33 +108,34 @@ std::vector<TStrecke> Schnittmarken(const std::vector<TRechteck> &Stuecke, const
             senkrecht[rund(x)].emplace_back(s.Unten() + a, s.Unten() + a + l);
         }
     }
+    // The stretches of a horizontal line at y that stay clear of every piece
+    // it crosses (each keeps the marks MarkenAbstand away); a vertical line is
+    // the same on the pieces mirrored at the diagonal.
+    const auto frei
+        = [a](const std::vector<TRechteck> &Teile, double Y, const std::vector<std::pair<double, double>> &Marken) {
+              std::vector<std::pair<double, double>> sperren;
+              for (const TRechteck &s : Teile)
+                  if (Y > s.Y - a - Genau && Y < s.Unten() + a + Genau)
+                      sperren.emplace_back(s.X - a + Genau, s.Rechts() + a - Genau);
+              std::vector<std::pair<double, double>> offen;
+              for (const auto &m : Marken)
+                  for (const auto &f : Ohne(m.first, m.second, sperren))
+                      offen.push_back(f);
+              std::vector<std::pair<double, double>> lang;
+              for (const auto &f : Vereint(offen))
+                  if (f.second - f.first > Genau)
+                      lang.push_back(f);
+              return lang;
+          };
+    std::vector<TRechteck> gespiegelt;
+    for (const TRechteck &s : Stuecke)
+        gespiegelt.push_back({s.Y, s.X, s.H, s.B});
     std::vector<TStrecke> r;
-    for (auto &[y, marken] : waagrecht) {
-        // Every piece that the line crosses keeps the marks MarkenAbstand away.
-        std::vector<std::pair<double, double>> sperren;
-        for (const TRechteck &s : Stuecke)
-            if (y > s.Y - a - Genau && y < s.Unten() + a + Genau)
-                sperren.emplace_back(s.X - a + Genau, s.Rechts() + a - Genau);
-        std::vector<std::pair<double, double>> frei;
-        for (const auto &m : marken)
-            for (const auto &f : Ohne(m.first, m.second, sperren))
-                frei.push_back(f);
-        for (const auto &f : Vereint(frei))
-            if (f.second - f.first > Genau)
-                r.push_back({f.first, y, f.second, y});
-    }
-    for (auto &[x, marken] : senkrecht) {
-        std::vector<std::pair<double, double>> sperren;
-        for (const TRechteck &s : Stuecke)
-            if (x > s.X - a - Genau && x < s.Rechts() + a + Genau)
-                sperren.emplace_back(s.Y - a + Genau, s.Unten() + a - Genau);
-        std::vector<std::pair<double, double>> frei;
-        for (const auto &m : marken)
-            for (const auto &f : Ohne(m.first, m.second, sperren))
-                frei.push_back(f);
-        for (const auto &f : Vereint(frei))
-            if (f.second - f.first > Genau)
-                r.push_back({x, f.first, x, f.second});
-    }
+    for (auto &[y, marken] : waagrecht)
+        for (const auto &f : frei(Stuecke, y, marken))
+            r.push_back({f.first, y, f.second, y});
+    for (auto &[x, marken] : senkrecht)
+        for (const auto &f : frei(gespiegelt, x, marken))
+            r.push_back({x, f.first, x, f.second});
     return r;
 }
