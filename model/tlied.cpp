@@ -105,6 +105,16 @@ TLied::~TLied()
         GibText(m_texte, BlockGroesse());
 }
 
+void TLied::TexteAbgeben(TTextRueckgabe &R) noexcept
+{
+    if (m_texte == LeereTexte)
+        return;
+    R.Gib(m_texte, BlockGroesse());
+    m_texte = LeereTexte;
+    m_titelLaenge = 0;
+    m_interpretLaenge = 0;
+}
+
 void TLied::Setze(std::string_view Titel, std::string_view Interpret, std::string_view Kommentar)
 {
     // Texts from a file are at most MaxTextLaenge long; the comment is cut above.

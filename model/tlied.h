@@ -11,6 +11,7 @@
 
 class TInStream;
 class TOutStream;
+class TTextRueckgabe;
 
 constexpr std::uint16_t TLiedObjType = 1005;
 
@@ -29,6 +30,9 @@ public:
     TLied &operator=(const TLied &Andere);
     TLied &operator=(TLied &&Andere) noexcept;
     ~TLied();
+    // Hands the block of texts to R (a list that goes gives them back
+    // together) and keeps none.
+    void TexteAbgeben(TTextRueckgabe &R) noexcept;
 
     // A large collection holds hundreds of thousands of titles: their memory
     // comes from a store of blocks rather than one heap call each.

@@ -11,6 +11,9 @@ class TLiedListe final : public TSortedCollection<TLied>
 public:
     TLiedListe() : TSortedCollection(4, 1) {}
     explicit TLiedListe(TInStream &S);
+    ~TLiedListe() override;
+    TLiedListe(TLiedListe &&) = default;
+    TLiedListe &operator=(TLiedListe &&) = default;
 
     std::uint16_t ObjType() const { return TLiedListeObjType; }
     void Store(TOutStream &S) const { StoreItems(S); }

@@ -10,6 +10,11 @@ namespace {
 constexpr std::size_t StueckGroesse = GrossesStueck;
 // Longer texts are rare (comments); they go to the heap.
 constexpr std::size_t Groesste = 64 * 1024;
+
+bool AusDemStore(std::size_t Groesse)
+{
+    return VARELTO_BLOCKVORRAT && Groesse <= Groesste;
+}
 // Added to a piece's count while it is being cut, so that it cannot reach 0
 // before its owner knows how many texts it cut.
 constexpr std::uint32_t Vorschuss = std::uint32_t{1} << 31;
@@ -97,7 +102,7 @@ thread_local TSchneider schneider;
 
 char *HoleText(std::size_t Groesse)
 {
-    if (!VARELTO_BLOCKVORRAT || Groesse > Groesste)
+    if (!AusDemStore(Groesse))
         return new char[Groesse];
     return schneider.Hole(Groesse);
 }
@@ -107,18 +112,49 @@ void ErwarteTexte(std::size_t Bytes) noexcept
     schneider.Erwarte(Bytes);
 }
 
+namespace {
+// Anzahl texts of the piece are given back.
+void Zaehle(TKopf *Kopf, std::uint32_t Anzahl) noexcept
+{
+    const std::uint32_t offen = Kopf->Offen.fetch_sub(Anzahl, std::memory_order_acq_rel) - Anzahl;
+    if (offen == 0)
+        Freigeben(Kopf);
+    else
+        schneider.Zurueck(Kopf, offen);
+}
+} // namespace
+
 void GibText(char *Text, std::size_t Groesse) noexcept
 {
     if (!Text)
         return;
-    if (!VARELTO_BLOCKVORRAT || Groesse > Groesste) {
+    if (!AusDemStore(Groesse)) {
+        delete[] Text;
+        return;
+    }
+    Zaehle(KopfVon(Text), 1);
+}
+
+void TTextRueckgabe::Gib(char *Text, std::size_t Groesse) noexcept
+{
+    if (!Text)
+        return;
+    if (!AusDemStore(Groesse)) {
         delete[] Text;
         return;
     }
     TKopf *kopf = KopfVon(Text);
-    const std::uint32_t offen = kopf->Offen.fetch_sub(1, std::memory_order_acq_rel) - 1;
-    if (offen == 0)
-        Freigeben(kopf);
-    else
-        schneider.Zurueck(kopf, offen);
+    if (kopf != m_stueck) {
+        Abschliessen();
+        m_stueck = kopf;
+    }
+    ++m_anzahl;
+}
+
+void TTextRueckgabe::Abschliessen() noexcept
+{
+    if (m_anzahl)
+        Zaehle(static_cast<TKopf *>(m_stueck), m_anzahl);
+    m_stueck = nullptr;
+    m_anzahl = 0;
 }

@@ -8,9 +8,31 @@
 // text.
 
 #include <cstddef>
+#include <cstdint>
 
 char *HoleText(std::size_t Groesse);
 void GibText(char *Text, std::size_t Groesse) noexcept;
+
+// Gives back the texts of a whole list as GibText does. The texts of a list
+// were cut one behind the other, so they come in runs of one piece: its count
+// falls once per run instead of once per text (a large collection gives back
+// hundreds of thousands when it goes).
+class TTextRueckgabe final
+{
+public:
+    TTextRueckgabe() = default;
+    TTextRueckgabe(const TTextRueckgabe &) = delete;
+    TTextRueckgabe &operator=(const TTextRueckgabe &) = delete;
+    ~TTextRueckgabe() { Abschliessen(); }
+
+    void Gib(char *Text, std::size_t Groesse) noexcept;
+
+private:
+    void Abschliessen() noexcept;
+
+    void *m_stueck = nullptr; // the piece of the current run
+    std::uint32_t m_anzahl = 0;
+};
 
 // A reader of a file tells the thread's store how many bytes are still to
 // come: a new piece comes in huge pages (one fault instead of 512) only when
