@@ -7,7 +7,6 @@
 #include "details/angabendatei.h"
 #include "model/feldtext.h"
 #include "model/sammlungsdatei.h"
-#include "model/tblockvorrat.h"
 #include "model/tsammlungssperre.h"
 #include "model/tsicheredatei.h"
 #include "model/zeichensatz.h"
@@ -229,16 +228,6 @@ TAngabenStand &CliAngaben()
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei)
 {
     return Lade(Datei, TLadeUmfang::Ganz);
-}
-
-void AmEndeLassen(std::unique_ptr<TCDSammlung> Sammlung)
-{
-    // There the records are heap blocks of their own, and a short text keeps
-    // its pointer where the leak checker does not look for one.
-    if (!VARELTO_BLOCKVORRAT)
-        return;
-    static auto *const bleibend = new std::vector<std::unique_ptr<TCDSammlung>>;
-    bleibend->push_back(std::move(Sammlung));
 }
 
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei, TLadeUmfang Umfang)

@@ -78,12 +78,6 @@ enum class TLadeUmfang;
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei);
 std::unique_ptr<TCDSammlung> Lade(const std::string &Datei, TLadeUmfang Umfang);
 
-// The process ends with the command: a large collection is left to the
-// system as it ends rather than taken apart record by record. Under the
-// address checker it goes as usual, so that the checker still sees every
-// record given back.
-void AmEndeLassen(std::unique_ptr<TCDSammlung> Sammlung);
-
 class TSammlungsSperre;
 // The writers' lock of Datei, for a command that writes it: taken before the
 // load and held until the save's rename. Null after reporting that another

@@ -61,9 +61,7 @@ int BefehlExport(const std::vector<std::string> &Woerter)
         return Fehler(ExportLeerText);
     const std::string &aus = args.Positionen()[2];
     std::string grund;
-    const std::int16_t ergebnis = Exportiere(*sammlung, auswahl, aus, {args.Positionen()[1]}, &grund);
-    AmEndeLassen(std::move(sammlung));
-    if (ergebnis != 0) {
+    if (Exportiere(*sammlung, auswahl, aus, {args.Positionen()[1]}, &grund) != 0) {
         Fehler(ExportFehlerText);
         std::fprintf(stderr, "%s: %s\n", aus.c_str(), AnsiInUtf8(grund).c_str());
         return ExitFehler;

@@ -124,10 +124,8 @@ int BefehlSpeichern(const std::vector<std::string> &Woerter)
     std::vector<std::string> dateien;
     int code = ExitOk;
     std::unique_ptr<TSammlungsSperre> sperre;
-    auto sammlung = LadeSortiert(Woerter, 2, dateien, code, TLadeUmfang::Ganz, &sperre);
+    const auto sammlung = LadeSortiert(Woerter, 2, dateien, code, TLadeUmfang::Ganz, &sperre);
     if (!sammlung)
         return code;
-    code = Speichere(dateien[1], *sammlung);
-    AmEndeLassen(std::move(sammlung));
-    return code;
+    return Speichere(dateien[1], *sammlung);
 }
