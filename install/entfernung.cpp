@@ -13,6 +13,7 @@
 #include "install/tinstallliste.h"
 #include "install/tmenuegruppe.h"
 #include "install/tstagingordner.h"
+#include "install/zielpfad.h"
 
 namespace {
 
@@ -37,16 +38,6 @@ bool Existiert(const std::string &Pfad)
 {
     struct stat st;
     return lstat(Pfad.c_str(), &st) == 0;
-}
-
-std::string Verweisziel(const std::string &Pfad)
-{
-    std::string ziel(4096, '\0');
-    const ssize_t n = readlink(Pfad.c_str(), ziel.data(), ziel.size());
-    if (n <= 0 || std::size_t(n) >= ziel.size())
-        return {};
-    ziel.resize(std::size_t(n));
-    return ziel;
 }
 
 void Einmal(std::vector<std::string> &Liste, const std::string &Wert)

@@ -11,16 +11,6 @@
 
 namespace {
 
-std::string Verweisziel(const std::string &Pfad)
-{
-    std::string ziel(4096, '\0');
-    const ssize_t n = readlink(Pfad.c_str(), ziel.data(), ziel.size());
-    if (n <= 0 || std::size_t(n) >= ziel.size())
-        return {};
-    ziel.resize(std::size_t(n));
-    return ziel;
-}
-
 // A link that an installation of ours made: it points at a program in a
 // folder that holds an installation's list (or held it: a link this list
 // recorded).

@@ -231,3 +231,13 @@ void VerzeichnisseEntfernen(const std::vector<std::string> &Angelegt)
     for (auto it = Angelegt.rbegin(); it != Angelegt.rend(); ++it)
         rmdir(it->c_str());
 }
+
+std::string Verweisziel(const std::string &Pfad)
+{
+    std::string ziel(4096, '\0');
+    const ssize_t n = readlink(Pfad.c_str(), ziel.data(), ziel.size());
+    if (n <= 0 || std::size_t(n) >= ziel.size())
+        return {};
+    ziel.resize(std::size_t(n));
+    return ziel;
+}

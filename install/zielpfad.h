@@ -1,6 +1,7 @@
 #pragma once
 // The target directory: a Windows-style text mapped to a folder of this
-// machine, its checks, and the creation of missing folders.
+// machine, its checks, the creation of missing folders and the reading of
+// a link.
 
 #include <optional>
 #include <string>
@@ -42,3 +43,6 @@ bool LiegtUnter(const std::string &Pfad, const std::string &Home);
 bool VerzeichnisAnlegen(const std::string &Pfad, std::vector<std::string> &Angelegt, TFehler *Fehler = nullptr);
 // Removes the folders of Angelegt, last first, as far as they are empty.
 void VerzeichnisseEntfernen(const std::vector<std::string> &Angelegt);
+
+// The text of the symbolic link Pfad; empty when it is none or cannot be read.
+std::string Verweisziel(const std::string &Pfad);
