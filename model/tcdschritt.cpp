@@ -47,25 +47,17 @@ std::unique_ptr<TSchritt> TCDSchritt::Loesche(TArbeitsstand &Stand, TCD *CD)
 std::unique_ptr<TSchritt> TCDSchritt::Aendere(
     TArbeitsstand &Stand, TCD *Alt, std::unique_ptr<TCD> &Neu, TEinfuegen &Ergebnis)
 {
-    Ergebnis = TEinfuegen::Vorhanden;
-    if (!Alt || !Neu || Stand.Sammlung.IndexOf(Alt) < 0)
-        return nullptr;
-    const TSeite vorher = SeiteVon(Stand, Alt);
-    TCD *cd = Neu.get();
-    std::unique_ptr<TCD> frueher;
-    Ergebnis = AendereCD(Stand.Sammlung, Alt, Neu, &frueher);
-    if (Ergebnis != TEinfuegen::Eingefuegt)
-        return nullptr;
-    Stand.AktuelleCD = cd;
-    const bool nurBild = frueher->GleicheFelder(*cd) && frueher->GetBilddatei() != cd->GetBilddatei();
-    std::unique_ptr<TCDSchritt> s(
-        new TCDSchritt(nurBild ? "Bild w\xE4hlen" : "CD \xE4ndern", true, vorher, SeiteVon(Stand, cd)));
-    s->Verwahre(std::move(frueher), cd);
-    return s;
+    return Wechsle(Stand, Alt, Neu, Ergebnis, true);
 }
 
 std::unique_ptr<TSchritt> TCDSchritt::Ersetze(
     TArbeitsstand &Stand, TCD *Alt, std::unique_ptr<TCD> &Neu, TEinfuegen &Ergebnis)
+{
+    return Wechsle(Stand, Alt, Neu, Ergebnis, false);
+}
+
+std::unique_ptr<TSchritt> TCDSchritt::Wechsle(
+    TArbeitsstand &Stand, TCD *Alt, std::unique_ptr<TCD> &Neu, TEinfuegen &Ergebnis, bool TitelBewegt)
 {
     Ergebnis = TEinfuegen::Vorhanden;
     if (!Alt || !Neu || Stand.Sammlung.IndexOf(Alt) < 0)
@@ -73,11 +65,13 @@ std::unique_ptr<TSchritt> TCDSchritt::Ersetze(
     const TSeite vorher = SeiteVon(Stand, Alt);
     TCD *cd = Neu.get();
     std::unique_ptr<TCD> frueher;
-    Ergebnis = ErsetzeCD(Stand.Sammlung, Alt, Neu, &frueher);
+    Ergebnis = (TitelBewegt ? AendereCD : ErsetzeCD)(Stand.Sammlung, Alt, Neu, &frueher);
     if (Ergebnis != TEinfuegen::Eingefuegt)
         return nullptr;
     Stand.AktuelleCD = cd;
-    std::unique_ptr<TCDSchritt> s(new TCDSchritt("Titel \xE4ndern", false, vorher, SeiteVon(Stand, cd)));
+    const bool nurBild = TitelBewegt && frueher->GleicheFelder(*cd) && frueher->GetBilddatei() != cd->GetBilddatei();
+    const char *name = !TitelBewegt ? "Titel \xE4ndern" : nurBild ? "Bild w\xE4hlen" : "CD \xE4ndern";
+    std::unique_ptr<TCDSchritt> s(new TCDSchritt(name, TitelBewegt, vorher, SeiteVon(Stand, cd)));
     s->Verwahre(std::move(frueher), cd);
     return s;
 }

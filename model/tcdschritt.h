@@ -64,6 +64,10 @@ private:
 
     TCDSchritt(std::string Name, bool TitelBewegt, const TSeite &Vorher, const TSeite &Nachher);
     static TSeite SeiteVon(const TArbeitsstand &Stand, TCD *CD);
+    // Neu takes Alt's place, by AendereCD when Alt's titles move to it, else
+    // by ErsetzeCD.
+    static std::unique_ptr<TSchritt> Wechsle(
+        TArbeitsstand &Stand, TCD *Alt, std::unique_ptr<TCD> &Neu, TEinfuegen &Ergebnis, bool TitelBewegt);
 
     // From the state of Von to that of Nach.
     bool Tausche(TArbeitsstand &Stand, const TSeite &Von, const TSeite &Nach);
