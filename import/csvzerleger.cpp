@@ -1,30 +1,15 @@
 #include "import/csvzerleger.h"
 
 TCsvZerleger::TCsvZerleger(TQuellDatei &Datei, char Trenner, std::size_t Grenze)
-    : m_datei(Datei), m_trenner(Trenner), m_grenze(Grenze)
+    : m_strom(Datei, m_fehler, true), m_trenner(Trenner), m_grenze(Grenze)
 {
 }
 
 bool TCsvZerleger::Zeichen(char &C)
 {
-    while (m_pos >= m_block.size()) {
-        if (m_ende)
-            return false;
-        m_block = m_datei.Lies();
-        m_pos = 0;
-        if (m_block.empty()) {
-            m_ende = true;
-            if (!m_datei.Fehler().empty() && m_fehler.empty())
-                m_fehler = "Die Datei kann nicht gelesen werden: " + m_datei.Fehler();
-            return false;
-        }
-        if (m_anfang) {
-            m_anfang = false;
-            if (m_block.substr(0, 3) == "\xEF\xBB\xBF")
-                m_pos = 3;
-        }
-    }
-    C = m_block[m_pos++];
+    if (!m_strom.Sieh(C))
+        return false;
+    m_strom.Weiter();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "import/tquelldatei.h"
+#include "import/tquellstrom.h"
 
 class TCsvZerleger final
 {
@@ -32,17 +33,13 @@ public:
 private:
     bool Zeichen(char &C);
 
-    TQuellDatei &m_datei;
+    std::string m_fehler; // before m_strom, which writes into it
+    TQuellStrom m_strom;
     char m_trenner;
     std::size_t m_grenze;
-    std::string_view m_block;
-    std::size_t m_pos = 0;
-    bool m_ende = false;
-    bool m_anfang = true;
     bool m_nachCR = false; // an LF right after a CR belongs to its line end
     long m_zeile = 1;
     long m_zeileAnfang = 1;
-    std::string m_fehler;
 };
 
 // The separator of a header line: the one of ",", ";" and TAB that splits

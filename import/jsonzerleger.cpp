@@ -11,29 +11,11 @@ bool TJsonZerleger::Scheitere(const std::string &Grund)
     return false;
 }
 
-bool TJsonZerleger::Sieh(char &C)
-{
-    while (m_pos >= m_block.size()) {
-        if (m_ende)
-            return false;
-        m_block = m_datei.Lies();
-        m_pos = 0;
-        if (m_block.empty()) {
-            m_ende = true;
-            if (!m_datei.Fehler().empty() && m_fehler.empty())
-                m_fehler = "Die Datei kann nicht gelesen werden: " + m_datei.Fehler();
-            return false;
-        }
-    }
-    C = m_block[m_pos];
-    return true;
-}
-
 bool TJsonZerleger::Zeichen(char &C)
 {
     if (!Sieh(C))
         return false;
-    ++m_pos;
+    m_strom.Weiter();
     if (C == '\n')
         ++m_zeile;
     return true;

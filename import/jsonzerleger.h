@@ -7,13 +7,14 @@
 #include <string>
 
 #include "import/tquelldatei.h"
+#include "import/tquellstrom.h"
 
 class TJsonZerleger final
 {
 public:
     static constexpr std::size_t MaxText = 10001; // what a collection's text holds
 
-    explicit TJsonZerleger(TQuellDatei &Datei) : m_datei(Datei) {}
+    explicit TJsonZerleger(TQuellDatei &Datei) : m_strom(Datei, m_fehler) {}
 
     // The next character after white space, not taken; 0 at the end.
     char Naechstes();
@@ -35,12 +36,9 @@ public:
 
 private:
     bool Zeichen(char &C);
-    bool Sieh(char &C);
+    bool Sieh(char &C) { return m_strom.Sieh(C); }
 
-    TQuellDatei &m_datei;
-    std::string_view m_block;
-    std::size_t m_pos = 0;
-    bool m_ende = false;
+    std::string m_fehler; // before m_strom, which writes into it
+    TQuellStrom m_strom;
     long m_zeile = 1;
-    std::string m_fehler;
 };
