@@ -9,55 +9,32 @@
 #include <vector>
 
 #include "import/csvspalten.h"
-#include "import/csvzerleger.h"
 #include "import/importfelder.h"
-#include "import/tquelldatei.h"
-#include "import/zeichensaetze.h"
+#include "import/tcsvdateileser.h"
 
 namespace {
 
-class TCsvLeser final : public TImportLeser
+class TCsvLeser final : public TCsvDateiLeser
 {
 public:
-    TCsvLeser(const TImportOptionen &Optionen, const std::string &Pfad)
-        : m_optionen(Optionen), m_datei(Pfad), m_dekodierer(TZeichensatz::Utf8), m_zerleger(m_datei, ',')
-    {
-    }
-
-    std::uint64_t Gelesen() const override { return m_datei.Gelesen(); }
-    std::uint64_t Gesamt() const override { return m_datei.Groesse(); }
+    TCsvLeser(const TImportOptionen &Optionen, const std::string &Pfad) : TCsvDateiLeser(Optionen, Pfad) {}
 
     bool Naechste(TRohCD &CD) override
     {
         if (!Fehler().empty() || !Bereit())
             return false;
-        for (;;) {
-            if (!m_zerleger.Naechster(m_felder)) {
-                if (!m_zerleger.Fehler().empty())
-                    return Scheitere(m_zerleger.Fehler());
-                if (!m_hatCD)
-                    return false;
-                CD = std::move(m_cd);
-                m_cd.Leeren();
-                m_hatCD = false;
-                return true;
-            }
-            if (Leer(m_felder))
-                continue;
+        while (NaechsterSatz())
             if (Zeile(CD))
                 return true;
-        }
-    }
-
-private:
-    static bool Leer(const std::vector<std::string> &Felder)
-    {
-        for (const std::string &f : Felder)
-            if (!f.empty())
-                return false;
+        if (!Fehler().empty() || !m_hatCD)
+            return false;
+        CD = std::move(m_cd);
+        m_cd.Leeren();
+        m_hatCD = false;
         return true;
     }
 
+private:
     bool Bereit()
     {
         if (m_bereit)
@@ -182,13 +159,7 @@ private:
         return 0;
     }
 
-    TImportOptionen m_optionen;
-    TQuellDatei m_datei;
-    TDekodierer m_dekodierer;
-    TCsvZerleger m_zerleger;
     TSpaltenZuordnung m_spalten;
-    std::vector<std::string> m_felder;
-    bool m_bereit = false;
     TRohCD m_cd;
     bool m_hatCD = false;
     std::string m_schluessel;

@@ -7,12 +7,10 @@
 
 #include <vector>
 
-#include "import/csvzerleger.h"
 #include "import/discogsformat.h"
 #include "import/importfelder.h"
 #include "import/importpruefung.h"
-#include "import/tquelldatei.h"
-#include "import/zeichensaetze.h"
+#include "import/tcsvdateileser.h"
 #include "kelvorin/zahltext/zahltext.h"
 
 namespace {
@@ -39,30 +37,15 @@ constexpr const char *SpaltenNamen[AnzahlSpalten]
     = {"Catalog#", "Artist", "Title", "Label", "Format", "Rating", "Released", "release_id", "CollectionFolder",
         "Date Added", "Collection Media Condition", "Collection Sleeve Condition", "Collection Notes"};
 
-class TDiscogsLeser final : public TImportLeser
+class TDiscogsLeser final : public TCsvDateiLeser
 {
 public:
-    TDiscogsLeser(const TImportOptionen &Optionen, const std::string &Pfad)
-        : m_optionen(Optionen), m_datei(Pfad), m_dekodierer(TZeichensatz::Utf8), m_zerleger(m_datei, ',')
-    {
-    }
-
-    std::uint64_t Gelesen() const override { return m_datei.Gelesen(); }
-    std::uint64_t Gesamt() const override { return m_datei.Groesse(); }
+    TDiscogsLeser(const TImportOptionen &Optionen, const std::string &Pfad) : TCsvDateiLeser(Optionen, Pfad) {}
 
     bool Naechste(TRohCD &CD) override
     {
-        if (!Fehler().empty() || !Bereit())
+        if (!Fehler().empty() || !Bereit() || !NaechsterSatz())
             return false;
-        for (;;) {
-            if (!m_zerleger.Naechster(m_felder))
-                return m_zerleger.Fehler().empty() ? false : Scheitere(m_zerleger.Fehler());
-            bool leer = true;
-            for (const std::string &f : m_felder)
-                leer = leer && f.empty();
-            if (!leer)
-                break;
-        }
         CD.Leeren();
         CD.Stelle = "Zeile " + std::to_string(m_zerleger.Zeile());
         std::array<std::string, AnzahlSpalten> wert;
@@ -154,14 +137,8 @@ private:
         return true;
     }
 
-    TImportOptionen m_optionen;
-    TQuellDatei m_datei;
-    TDekodierer m_dekodierer;
-    TCsvZerleger m_zerleger;
     std::array<int, AnzahlSpalten> m_spalte{};
     std::vector<std::pair<int, std::string>> m_eigene;
-    std::vector<std::string> m_felder;
-    bool m_bereit = false;
 };
 
 } // namespace
