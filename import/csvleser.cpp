@@ -40,8 +40,8 @@ private:
         if (m_bereit)
             return true;
         m_bereit = true;
-        if (!m_datei.Offen())
-            return Scheitere("Die Datei kann nicht gelesen werden: " + m_datei.Fehler());
+        if (!Geoeffnet(m_datei))
+            return false;
         const std::string probe = m_datei.Anfang(TCsvZerleger::StandardGrenze);
         if (probe.substr(0, 2) == "\xFF\xFE" || probe.substr(0, 2) == "\xFE\xFF")
             return Scheitere("Die Datei ist in UTF-16 geschrieben; bitte speichern Sie sie als UTF-8 oder "

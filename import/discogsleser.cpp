@@ -101,8 +101,8 @@ private:
         if (m_bereit)
             return true;
         m_bereit = true;
-        if (!m_datei.Offen())
-            return Scheitere("Die Datei kann nicht gelesen werden: " + m_datei.Fehler());
+        if (!Geoeffnet(m_datei))
+            return false;
         const std::string probe = m_datei.Anfang(TCsvZerleger::StandardGrenze);
         if (probe.find('\0') != std::string::npos)
             return Scheitere("Die Datei enth\xC3\xA4lt Bin\xC3\xA4rdaten; sie ist keine Discogs-Sammlung (CSV).");

@@ -1,5 +1,7 @@
 #include "import/timportleser.h"
 
+#include "import/tquelldatei.h"
+
 namespace {
 
 // A reader of a format the program cannot read (yet): it fails at once.
@@ -13,6 +15,11 @@ public:
 };
 
 } // namespace
+
+bool TImportLeser::Geoeffnet(const TQuellDatei &Datei)
+{
+    return Datei.Offen() || Scheitere("Die Datei kann nicht gelesen werden: " + Datei.Fehler());
+}
 
 std::unique_ptr<TImportLeser> OeffneImportLeser(const TImportOptionen &Optionen, const std::string &Pfad)
 {

@@ -47,8 +47,8 @@ public:
             return false;
         if (!m_offen) {
             m_offen = true;
-            if (!m_datei.Offen())
-                return Scheitere("Die Datei kann nicht gelesen werden: " + m_datei.Fehler());
+            if (!Geoeffnet(m_datei))
+                return false;
             if (!m_json.Erwarte('{'))
                 return Misslungen();
             if (!Schluessel())

@@ -367,8 +367,8 @@ private:
         m_bereit = true;
         {
             TQuellDatei probe(m_pfad);
-            if (!probe.Offen())
-                return Scheitere("Die Datei kann nicht gelesen werden: " + probe.Fehler());
+            if (!Geoeffnet(probe))
+                return false;
         }
         std::uint16_t anzahl = 0;
         std::int16_t code = DB_READFELDNAMEN(m_pfad.c_str(), &m_felder.Kopf, &anzahl);
@@ -432,8 +432,8 @@ private:
         m_bereit = true;
         {
             TQuellDatei probe(m_pfad);
-            if (!probe.Offen())
-                return Scheitere("Die Datei kann nicht gelesen werden: " + probe.Fehler());
+            if (!Geoeffnet(probe))
+                return false;
             const std::string anfang = probe.Anfang(TQuellDatei::BlockGroesse);
             if (anfang.find('\0') != std::string::npos)
                 return Scheitere("Die Datei enth\xC3\xA4lt Bin\xC3\xA4rdaten; sie ist keine Textdatei.");

@@ -12,6 +12,8 @@
 #include "import/trohcd.h"
 #include "model/tsortkriterien.h"
 
+class TQuellDatei;
+
 // What a backup holds of the collection beside its media.
 struct TSammlungsKopf
 {
@@ -49,6 +51,8 @@ protected:
             m_fehler = std::move(Grund);
         return false;
     }
+    // False, with the failure, when Datei could not be opened.
+    bool Geoeffnet(const TQuellDatei &Datei);
 
     std::string m_erkannt;
 
