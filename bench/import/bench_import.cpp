@@ -9,40 +9,12 @@
 
 #include <unistd.h>
 
+#include "bench/export/vollesammlung.h"
 #include "export/exportieren.h"
 #include "import/timport.h"
 #include "model/tcdsammlung.h"
 
 namespace {
-
-constexpr int TitelJeCD = 20;
-
-// The collection of the export's benchmark.
-const TCDSammlung &VolleSammlung()
-{
-    static const std::unique_ptr<TCDSammlung> sammlung = [] {
-        auto s = std::make_unique<TCDSammlung>(1, 1);
-        for (int m = 0; s->Count() < MaxCollectionSize; ++m) {
-            const std::string n = std::to_string(m);
-            auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(1 + m % 10), 1, "Platte " + n, "Interpret " + n,
-                90, 0, 0, 0, "Quelle", 1, m % 2 == 0, "Kommentar zur Platte " + n);
-            for (int t = 1; t <= TitelJeCD; ++t) {
-                auto lied = std::make_unique<TLied>(
-                    "Lied " + std::to_string(t), "S\xE4nger", 3, 25, static_cast<std::uint16_t>(t), "");
-                cd->AddLied(lied);
-            }
-            s->Insert(cd);
-        }
-        return s;
-    }();
-    return *sammlung;
-}
-
-std::string Ziel(const char *Name)
-{
-    return (std::filesystem::temp_directory_path() / (std::string("varelto-bench-") + std::to_string(getpid()) + Name))
-        .string();
-}
 
 // The baseline: the export of the same collection, a new file each round.
 void BM_ExportDBase(benchmark::State &State)
