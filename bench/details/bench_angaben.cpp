@@ -9,6 +9,7 @@
 
 #include "details/angabendatei.h"
 #include "model/sammlungsdatei.h"
+#include "tests/support/grosstesammlung.h"
 
 namespace {
 
@@ -50,23 +51,13 @@ const TDaten &Daten()
         d.Ordner = ::mkdtemp(vorlage);
         d.Ohne = d.Ordner + "/ohne.CDs";
         d.Mit = d.Ordner + "/mit.CDs";
-        TCDSammlung s;
-        for (int i = 0; i < MaxCollectionSize; ++i) {
-            auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(i % 10 + 1), 1, "Album " + std::to_string(i),
-                "Interpret " + std::to_string(i % 700), 90, 0, 0, 0, "CD-Sammlung", 0, i % 3 == 0,
-                "Ein Kommentar zur Aufnahme");
-            for (std::uint16_t t = 1; t <= 20; ++t) {
-                auto lied = std::make_unique<TLied>("Titel Nummer " + std::to_string(t), "Interpret", 3, 30, t, "");
-                cd->AddLied(lied);
-            }
-            s.Insert(cd);
-        }
+        const auto s = GrossteSammlung();
         TAngabenStand ohne;
-        SpeichereMitAngaben(d.Ohne, s, ohne);
-        for (int i = 0; i < s.Count(); ++i)
-            s.At(i)->SetzeAngaben(Angaben(i));
+        SpeichereMitAngaben(d.Ohne, *s, ohne);
+        for (int i = 0; i < s->Count(); ++i)
+            s->At(i)->SetzeAngaben(Angaben(i));
         TAngabenStand mit;
-        SpeichereMitAngaben(d.Mit, s, mit);
+        SpeichereMitAngaben(d.Mit, *s, mit);
         return d;
     }();
     return daten;

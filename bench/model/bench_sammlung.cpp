@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/sammlungsdatei.h"
+#include "tests/support/grosstesammlung.h"
 
 namespace {
 
@@ -30,17 +31,7 @@ const TDaten &Daten()
         char vorlage[] = "/tmp/varelto-bench-XXXXXX";
         d.Ordner = ::mkdtemp(vorlage);
         d.Datei = d.Ordner + "/gross.CDs";
-        d.Sammlung = std::make_unique<TCDSammlung>();
-        for (int i = 0; i < MaxCollectionSize; ++i) {
-            auto cd = std::make_unique<TCD>(static_cast<std::uint8_t>(i % 10 + 1), 1, "Album " + std::to_string(i),
-                "Interpret " + std::to_string(i % 700), 90, 0, 0, 0, "CD-Sammlung", 0, i % 3 == 0,
-                "Ein Kommentar zur Aufnahme");
-            for (std::uint16_t t = 1; t <= 20; ++t) {
-                auto lied = std::make_unique<TLied>("Titel Nummer " + std::to_string(t), "Interpret", 3, 30, t, "");
-                cd->AddLied(lied);
-            }
-            d.Sammlung->Insert(cd);
-        }
+        d.Sammlung = GrossteSammlung();
         SpeichereSammlung(d.Datei, *d.Sammlung);
         d.Bytes = SchreibeSammlung(*d.Sammlung);
         return d;
