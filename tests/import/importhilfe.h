@@ -7,6 +7,11 @@
 
 #include "import/timport.h"
 
+// Three media by a spreadsheet's file; the second has a kind the collection
+// does not know.
+inline constexpr char DreiMedienCsv[]
+    = "Titel;Interpret;Art;Spieldauer\nEins;A;CD;40:00\nZwei;B;DVD;30:00\nDrei;C;LP;20:00\n";
+
 struct TImportLauf
 {
     bool Gelesen = false;

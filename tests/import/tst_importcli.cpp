@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/sammlungsdatei.h"
+#include "tests/import/importhilfe.h"
 #include "tests/import/zufallssammlung.h"
 #include "tests/support/cliprozess.h"
 #include "tests/support/dateiinhalt.h"
@@ -23,17 +24,12 @@ private:
 
     QString Datei(const char *Name, const QByteArray &Inhalt)
     {
-        QFile f(Pfad(Name));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(Inhalt);
-        return f.fileName();
+        const QString pfad = Pfad(Name);
+        SchreibeDatei(pfad, Inhalt);
+        return pfad;
     }
 
-    QString Csv()
-    {
-        return Datei(
-            "drei.csv", "Titel;Interpret;Art;Spieldauer\nEins;A;CD;40:00\nZwei;B;DVD;30:00\nDrei;C;LP;20:00\n");
-    }
+    QString Csv() { return Datei("drei.csv", DreiMedienCsv); }
 
 private slots:
     void initTestCase() { RegisterTypes(); }

@@ -17,7 +17,9 @@
 #include "import/timportdialog.h"
 #include "import/timportzeilenmodell.h"
 #include "model/sammlungsdatei.h"
+#include "tests/import/importhilfe.h"
 #include "tests/import/zufallssammlung.h"
+#include "tests/support/dateiinhalt.h"
 #include "tests/support/dialogtreiber.h"
 #include "tests/support/tdateidialogattrappe.h"
 #include "tests/support/texte.h"
@@ -68,17 +70,12 @@ private:
 
     QString Datei(const char *Name, const QByteArray &Inhalt)
     {
-        QFile f(m_ordner.filePath(Name));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(Inhalt);
-        return f.fileName();
+        const QString pfad = m_ordner.filePath(Name);
+        SchreibeDatei(pfad, Inhalt);
+        return pfad;
     }
 
-    QString Csv()
-    {
-        return Datei(
-            "drei.csv", "Titel;Interpret;Art;Spieldauer\nEins;A;CD;40:00\nZwei;B;DVD;30:00\nDrei;C;LP;20:00\n");
-    }
+    QString Csv() { return Datei("drei.csv", DreiMedienCsv); }
 
 private slots:
     void initTestCase() { RegisterTypes(); }

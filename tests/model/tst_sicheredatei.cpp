@@ -27,12 +27,6 @@ std::string Pfad(const QString &Name)
     return QFile::encodeName(Name).toStdString();
 }
 
-bool Schreibe(const QString &Name, const QByteArray &Daten)
-{
-    QFile f(Name);
-    return f.open(QIODevice::WriteOnly) && f.write(Daten) == Daten.size();
-}
-
 TErsetzungsFehler Ersetze(const QString &Ziel, const QByteArray &Daten, const std::vector<std::string> &Eingaben = {})
 {
     TSichereDatei datei(Pfad(Ziel), Eingaben);
@@ -93,7 +87,7 @@ void TestSichereDatei::ersetztUndBehaeltRechte()
 {
     QTemporaryDir dir;
     const QString ziel = dir.filePath("a.txt");
-    QVERIFY(Schreibe(ziel, "alt"));
+    QVERIFY(SchreibeDatei(ziel, "alt"));
     QVERIFY(::chmod(Pfad(ziel).c_str(), 0640) == 0);
     QCOMPARE(Ersetze(ziel, "neu"), TErsetzungsFehler::Keiner);
     QCOMPARE(Inhalt(ziel), QByteArray("neu"));
@@ -164,7 +158,7 @@ void TestSichereDatei::groessenGrenzeLaesstAlteDatei()
 {
     QTemporaryDir dir;
     const QString ziel = dir.filePath("alt.bin");
-    QVERIFY(Schreibe(ziel, "die alte Datei"));
+    QVERIFY(SchreibeDatei(ziel, "die alte Datei"));
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit alt{};
     getrlimit(RLIMIT_FSIZE, &alt);
@@ -179,7 +173,7 @@ void TestSichereDatei::groessenGrenzeLaesstAlteDatei()
         setrlimit(RLIMIT_FSIZE, &alt);
         if (groesse <= 4096) {
             QCOMPARE(e, TErsetzungsFehler::Keiner);
-            QVERIFY(Schreibe(ziel, "die alte Datei"));
+            QVERIFY(SchreibeDatei(ziel, "die alte Datei"));
             continue;
         }
         QCOMPARE(e, TErsetzungsFehler::Schreibfehler);
@@ -226,7 +220,7 @@ void TestSichereDatei::ausgabeUeberEingabe()
 {
     QTemporaryDir dir;
     const QString ein = dir.filePath("S.CDs");
-    QVERIFY(Schreibe(ein, "Sammlung"));
+    QVERIFY(SchreibeDatei(ein, "Sammlung"));
     QVERIFY(QFile::link("S.CDs", dir.filePath("link.CDs")));
     QVERIFY(::link(Pfad(ein).c_str(), Pfad(dir.filePath("hart.CDs")).c_str()) == 0);
     const std::vector<std::string> eingaben{Pfad(ein)};
@@ -243,17 +237,17 @@ void TestSichereDatei::fremderSchreiberMitGroesse()
     // A writer by name (a library that opens the file itself) fills TempPfad.
     QTemporaryDir dir;
     const QString ziel = dir.filePath("x.dbf");
-    QVERIFY(Schreibe(ziel, "alt"));
+    QVERIFY(SchreibeDatei(ziel, "alt"));
     {
         TSichereDatei datei(Pfad(ziel));
-        QVERIFY(Schreibe(QFile::decodeName(datei.TempPfad().c_str()), "0123456789"));
+        QVERIFY(SchreibeDatei(QFile::decodeName(datei.TempPfad().c_str()), "0123456789"));
         datei.GroesseVonAussen(11); // one byte went missing
         QCOMPARE(datei.Uebernehmen(), TErsetzungsFehler::Schreibfehler);
     }
     QCOMPARE(Inhalt(ziel), QByteArray("alt"));
     {
         TSichereDatei datei(Pfad(ziel));
-        QVERIFY(Schreibe(QFile::decodeName(datei.TempPfad().c_str()), "0123456789"));
+        QVERIFY(SchreibeDatei(QFile::decodeName(datei.TempPfad().c_str()), "0123456789"));
         QCOMPARE(datei.Uebernehmen(), TErsetzungsFehler::Keiner);
     }
     QCOMPARE(Inhalt(ziel), QByteArray("0123456789"));
@@ -272,7 +266,7 @@ void TestSichereDatei::harterLinkBehaeltAltes()
     // hard link keeps the old bytes.
     QTemporaryDir dir;
     const QString ziel = dir.filePath("a.CDs");
-    QVERIFY(Schreibe(ziel, "alt"));
+    QVERIFY(SchreibeDatei(ziel, "alt"));
     QVERIFY(::link(Pfad(ziel).c_str(), Pfad(dir.filePath("b.CDs")).c_str()) == 0);
     QCOMPARE(Ersetze(ziel, "neu"), TErsetzungsFehler::Keiner);
     QCOMPARE(Inhalt(ziel), QByteArray("neu"));
@@ -289,7 +283,7 @@ void TestSichereDatei::gruppeUndRechteInGeteiltemOrdner()
     QVERIFY(QDir().mkdir(ordner));
     QVERIFY(::chown(Pfad(ordner).c_str(), 0, GeteilteGruppe) == 0 && ::chmod(Pfad(ordner).c_str(), 0775) == 0);
     const QString ziel = ordner + "/S.CDs";
-    QVERIFY(Schreibe(ziel, "alt"));
+    QVERIFY(SchreibeDatei(ziel, "alt"));
     QVERIFY(::chown(Pfad(ziel).c_str(), 0, GeteilteGruppe) == 0 && ::chmod(Pfad(ziel).c_str(), 0664) == 0);
     const int code = AlsNutzer(true, [&] { return Ersetze(ziel, "neu") == TErsetzungsFehler::Keiner ? 0 : 1; });
     if (code == KeinNutzer)
@@ -310,7 +304,7 @@ void TestSichereDatei::besitzerBleibtFuerRoot()
         QSKIP("only root can keep another user's ownership");
     QTemporaryDir dir;
     const QString ziel = dir.filePath("S.CDs");
-    QVERIFY(Schreibe(ziel, "alt"));
+    QVERIFY(SchreibeDatei(ziel, "alt"));
     QVERIFY(::chown(Pfad(ziel).c_str(), 65534, GeteilteGruppe) == 0 && ::chmod(Pfad(ziel).c_str(), 02660) == 0);
     QCOMPARE(Ersetze(ziel, "neu"), TErsetzungsFehler::Keiner);
     struct stat st;
@@ -324,7 +318,7 @@ void TestSichereDatei::sperreWartetUndGibtAuf()
 {
     QTemporaryDir dir;
     const QString datei = dir.filePath("S.CDs");
-    QVERIFY(Schreibe(datei, "x"));
+    QVERIFY(SchreibeDatei(datei, "x"));
     TSammlungsSperre erste(Pfad(datei));
     QVERIFY(erste.Gehalten());
     {
@@ -355,7 +349,7 @@ void TestSichereDatei::sperreFolgtDerErsetztenDatei()
     // must end up holding the new file's lock, not the old one's.
     QTemporaryDir dir;
     const QString datei = dir.filePath("S.CDs");
-    QVERIFY(Schreibe(datei, "0"));
+    QVERIFY(SchreibeDatei(datei, "0"));
     int rohr[2];
     QVERIFY(::pipe(rohr) == 0);
     const pid_t pid = ::fork();
